@@ -147,10 +147,16 @@ QStringList Balancete(const QByteArray& balancete, const std::map<QString, QByte
 
 std::map<QString, QByteArray> Arquivos_Do_Mes(TModuloGerador& dm, TelaGravador& tela, int tipo)
 {
+    return Arquivos_Do_Mes(dm, tela, tipo, {"CTB", "CAIXA", "REC", "ARC", "EMP", "LQD", "OPS"});
+}
+
+std::map<QString, QByteArray> Arquivos_Do_Mes(TModuloGerador& dm, TelaGravador& tela, int tipo,
+                                              std::initializer_list<const char*> codigos)
+{
     for (const QString& item : dm.perfil().tipos[size_t(tipo)].itens)
         tela.checkTXT.adicionar(item, true);
     std::map<QString, QByteArray> r;
-    for (const char* codigo : {"CTB", "CAIXA", "REC", "ARC", "EMP", "LQD", "OPS"}) {
+    for (const char* codigo : codigos) {
         const QString nome = QLatin1String(codigo) + QStringLiteral(".CSV");
         QFile::remove(dm.PathCSV + nome);
         if (!dm.Escrever_Arquivo(tipo, QLatin1String(codigo)))

@@ -17,6 +17,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <map>
 #include <set>
 
@@ -50,5 +51,8 @@ QStringList Balancete(const QByteArray& balancete, const std::map<QString, QByte
 // writers of the monthly type `tipo` (its items ticked on `tela`) as a run
 // of the same month writes them, by name ("CTB.CSV" ...).
 std::map<QString, QByteArray> Arquivos_Do_Mes(TModuloGerador& dm, TelaGravador& tela, int tipo);
+// The same of the files `codigos`.
+std::map<QString, QByteArray> Arquivos_Do_Mes(TModuloGerador& dm, TelaGravador& tela, int tipo,
+                                              std::initializer_list<const char*> codigos);
 
 } // namespace ConciliacaoAM

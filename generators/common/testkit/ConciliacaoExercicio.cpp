@@ -1,0 +1,375 @@
+#include "generators/common/testkit/ConciliacaoExercicio.h"
+#include "generators/common/testkit/ConciliacaoAMCampos.h"
+
+#include "generators/common/modulo/TModuloGerador.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+namespace ConciliacaoExercicio_ {
+
+using namespace ConciliacaoAM_;
+
+// A file's lines as fields, with or without a record type (the last ";"
+// ends the last field); a short line reads as empty fields.
+std::vector<Campos> Todas(const QByteArray& arquivo)
+{
+    std::vector<Campos> r;
+    for (QByteArray linha : arquivo.split('\n')) {
+        linha = linha.trimmed();
+        if (linha.isEmpty())
+            continue;
+        Campos c = QString::fromLatin1(linha).split(QLatin1Char(';'));
+        c.removeLast();
+        while (c.size() < 30)
+            c << QString();
+        r.push_back(c);
+    }
+    return r;
+}
+
+qint64 Soma(const QByteArray& arquivo, const char* registro, int campo)
+{
+    qint64 s = 0;
+    for (const Campos& c : Linhas(arquivo, registro))
+        s += Centavos(c.value(campo));
+    return s;
+}
+
+// A package's file, empty when it lacks it (an earlier month may send none).
+QByteArray Ou_Vazio(const ConciliacaoAM::TArquivos& p, const char* nome)
+{
+    const auto i = p.find(QLatin1String(nome) + QStringLiteral(".CSV"));
+    return i == p.end() ? QByteArray() : i->second;
+}
+
+// The movements of the resources and the revenue a package sends.
+struct TMovimento {
+    qint64 empenhado = 0, reforcado = 0, anulado = 0, liquidado = 0, liquidacaoAnulada = 0, pago = 0,
+           pagamentoAnulado = 0;
+    qint64 receita = 0, deducoes = 0;
+};
+
+TMovimento Do_Pacote(const ConciliacaoAM::TArquivos& p, const ConciliacaoAM::TCamposExecucao& k)
+{
+    TMovimento m;
+    const QByteArray emp = Ou_Vazio(p, "EMP");
+    m.empenhado = Soma(emp, "10", k.emp10Valor);
+    m.reforcado = Soma(emp, "20", k.emp20Valor);
+    m.anulado = Soma(Ou_Vazio(p, "ANL"), "10", k.anl10Valor);
+    m.liquidado = Soma(Ou_Vazio(p, "LQD"), "10", k.lqd10Valor);
+    m.liquidacaoAnulada = Soma(Ou_Vazio(p, "ALQ"), "10", k.alq10Valor);
+    m.pago = Soma(Ou_Vazio(p, "OPS"), "11", k.ops11Valor);
+    m.pagamentoAnulado = Soma(Ou_Vazio(p, "AOP"), k.aopRegistro, k.aopValor);
+    // The revenue (flag 2) and its deductions (flag 1), by their parent's
+    // flag (REC 10 field 3 by its sequence, field 1; ARC 20 by field 2).
+    const auto soma = [&](const QByteArray& arquivo, const char* pai, const char* filho, int sequencia, int valor,
+                          int sinal) {
+        std::map<QString, QString> marcas;
+        for (const Campos& c : Linhas(arquivo, pai))
+            marcas[c[sequencia]] = c[3].trimmed();
+        for (const Campos& c : Linhas(arquivo, filho))
+            (marcas[c[1]] == QLatin1String("1") ? m.deducoes : m.receita) += sinal * Centavos(c.value(valor));
+    };
+    soma(Ou_Vazio(p, "REC"), "10", "11", 1, k.rec11Valor, 1);
+    if (k.recMenosArc)
+        soma(Ou_Vazio(p, "ARC"), "20", "21", 2, k.arc21Valor, -1);
+    return m;
+}
+
+// A trial-balance account's records 10 summed: opening and closing signed
+// (debit positive), debits and credits.
+struct TConta {
+    qint64 abertura = 0, debitos = 0, creditos = 0, fechamento = 0;
+};
+
+TConta Conta(const QByteArray& balancete, const QString& prefixo, bool exata)
+{
+    TConta t;
+    for (const Campos& c : Linhas(balancete, "10")) {
+        if (exata ? c[1] != prefixo : !c[1].startsWith(prefixo))
+            continue;
+        const auto saldo = [&](int i) { return c[i + 1] == QLatin1String("C") ? -Centavos(c[i]) : Centavos(c[i]); };
+        t.abertura += saldo(3);
+        t.debitos += Centavos(c[5]);
+        t.creditos += Centavos(c[6]);
+        t.fechamento += saldo(7);
+    }
+    return t;
+}
+
+// A balance as the trial balance writes it, debit or credit.
+QString Saldo(qint64 v)
+{
+    return Valor(v < 0 ? -v : v) + (v < 0 ? QStringLiteral(" C") : QStringLiteral(" D"));
+}
+
+void Confere(QStringList& d, const QString& oque, qint64 balancete, qint64 pacotes, bool saldo = false)
+{
+    if (balancete != pacotes)
+        d << QStringLiteral("%1: BALANCETE %2, the packages %3")
+                 .arg(oque, saldo ? Saldo(balancete) : Valor(balancete), saldo ? Saldo(pacotes) : Valor(pacotes));
+}
+
+// Modulus 11 check digits of a CPF (weights from 2 up to its length + 1)
+// and of a CNPJ (weights 2 to 9, again from 2).
+bool Digitos(const QString& d, int pesoMaximo)
+{
+    const int n = int(d.size()) - 2;
+    for (int k = 0; k < 2; ++k) {
+        int soma = 0, peso = 2;
+        for (int i = n + k - 1; i >= 0; --i) {
+            soma += (d[i].digitValue()) * peso;
+            peso = peso == pesoMaximo ? 2 : peso + 1;
+        }
+        const int resto = soma % 11, digito = resto < 2 ? 0 : 11 - resto;
+        if (d[n + k].digitValue() != digito)
+            return false;
+    }
+    return true;
+}
+
+} // namespace ConciliacaoExercicio_
+
+namespace ConciliacaoAM {
+
+QStringList Execucao(const QByteArray& balancete, const std::vector<TArquivos>& anteriores, const TArquivos& mes,
+                     const TCamposExecucao& campos, const TContasBalancete& contas)
+{
+    using namespace ConciliacaoExercicio_;
+    QStringList d;
+    TMovimento antes;
+    for (const TArquivos& p : anteriores) {
+        const TMovimento m = Do_Pacote(p, campos);
+        antes.empenhado += m.empenhado;
+        antes.reforcado += m.reforcado;
+        antes.anulado += m.anulado;
+        antes.liquidado += m.liquidado;
+        antes.liquidacaoAnulada += m.liquidacaoAnulada;
+        antes.pago += m.pago;
+        antes.pagamentoAnulado += m.pagamentoAnulado;
+        antes.receita += m.receita;
+        antes.deducoes += m.deducoes;
+    }
+    const TMovimento agora = Do_Pacote(mes, campos);
+    // A credit balance is negative.
+    const auto saldoEmpenhado = [](const TMovimento& m) {
+        return -(m.empenhado + m.reforcado - m.anulado - m.liquidado + m.liquidacaoAnulada);
+    };
+    const auto saldoLiquidado = [](const TMovimento& m) {
+        return -(m.liquidado - m.liquidacaoAnulada - m.pago + m.pagamentoAnulado);
+    };
+    const auto saldoPago = [](const TMovimento& m) { return -(m.pago - m.pagamentoAnulado); };
+
+    const TConta e = Conta(balancete, contas.empenhado, true), l = Conta(balancete, contas.liquidado, true),
+                 p = Conta(balancete, contas.pago, true), r = Conta(balancete, contas.receita, false);
+    Confere(d, QStringLiteral("committed opening"), e.abertura, saldoEmpenhado(antes), true);
+    Confere(d, QStringLiteral("committed credits"), e.creditos, agora.empenhado + agora.reforcado + agora.liquidacaoAnulada);
+    Confere(d, QStringLiteral("committed debits"), e.debitos, agora.anulado + agora.liquidado);
+    Confere(d, QStringLiteral("liquidated opening"), l.abertura, saldoLiquidado(antes), true);
+    Confere(d, QStringLiteral("liquidated credits"), l.creditos, agora.liquidado + agora.pagamentoAnulado);
+    Confere(d, QStringLiteral("liquidated debits"), l.debitos, agora.liquidacaoAnulada + agora.pago);
+    Confere(d, QStringLiteral("paid opening"), p.abertura, saldoPago(antes), true);
+    Confere(d, QStringLiteral("paid credits"), p.creditos, agora.pago);
+    Confere(d, QStringLiteral("paid debits"), p.debitos, agora.pagamentoAnulado);
+    Confere(d, QStringLiteral("revenue opening"), r.abertura, antes.deducoes - antes.receita, true);
+    return d;
+}
+
+std::vector<TArquivos> Meses_Anteriores(TModuloGerador& dm, TelaGravador& tela, int tipo)
+{
+    const QString mes = dm.mesAtu, inicio = dm.DataINI, fim = dm.DataFIM;
+    const int ano = dm.AnoAtu.toInt();
+    std::vector<TArquivos> r;
+    for (int m = 1; m < mes.toInt(); ++m) {
+        const QDate d(ano, m, 1);
+        dm.mesAtu = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+        dm.DataINI = d.toString(QStringLiteral("dd.MM.yyyy"));
+        dm.DataFIM = QDate(ano, m, d.daysInMonth()).toString(QStringLiteral("dd.MM.yyyy"));
+        r.push_back(Execucao_Do_Mes(dm, tela, tipo));
+    }
+    dm.mesAtu = mes;
+    dm.DataINI = inicio;
+    dm.DataFIM = fim;
+    return r;
+}
+
+TArquivos Execucao_Do_Mes(TModuloGerador& dm, TelaGravador& tela, int tipo)
+{
+    return Arquivos_Do_Mes(dm, tela, tipo, {"EMP", "ANL", "LQD", "ALQ", "OPS", "AOP", "REC", "ARC"});
+}
+
+QStringList Fontes(const TArquivos& pacote, const TCamposFontes& campos)
+{
+    using namespace ConciliacaoAM_;
+    QStringList d;
+    const QByteArray ops = Arquivo(pacote, "OPS", d);
+    std::map<QString, QString> fonteDoEmpenho;
+    if (campos.emp11Fonte >= 0)
+        for (const Campos& c : Linhas(Arquivo(pacote, "EMP", d), "11"))
+            fonteDoEmpenho[c[campos.emp11Empenho].trimmed()] = c[campos.emp11Fonte].trimmed();
+    std::map<QString, std::pair<QString, QString>> pagamentos;
+    for (const Campos& c : Linhas(ops, "11")) {
+        const QString empenho = c[campos.ops11Empenho].trimmed(), fonte = c[campos.ops11Fonte].trimmed();
+        pagamentos[c[campos.ops11Codigo].trimmed()] = {empenho, fonte};
+        if (const auto f = fonteDoEmpenho.find(empenho); f != fonteDoEmpenho.end() && f->second != fonte)
+            d << QStringLiteral("OPS 11 %1: commitment %2 paid from source %3, committed on %4")
+                     .arg(c[campos.ops11Codigo], empenho, fonte, f->second);
+    }
+    for (const Campos& c : Linhas(ops, "12")) {
+        const auto p = pagamentos.find(c[campos.ops12Codigo].trimmed());
+        if (p == pagamentos.end())
+            d << QStringLiteral("OPS 12 %1: no payment (11)").arg(c[campos.ops12Codigo]);
+        else if (c[campos.ops12Fonte].trimmed() != p->second.second)
+            d << QStringLiteral("OPS 12 %1: commitment %2 of source %3 paid from account %4 source %5")
+                     .arg(c[campos.ops12Codigo], p->second.first, p->second.second, c[campos.ops12Conta].trimmed(),
+                          c[campos.ops12Fonte].trimmed());
+    }
+    return d;
+}
+
+QStringList Extras(const TArquivos& pacote, const TLayout& layout, const TCamposExtras& campos)
+{
+    using namespace ConciliacaoAM_;
+    QStringList d;
+    std::map<QString, qint64> bancos, arquivos;
+    for (const Campos& c : Linhas(Arquivo(pacote, "CTB", d), "21"))
+        if ((c[5] == QLatin1String("10") || c[5] == QLatin1String("99")) && c[4] == QLatin1String("1"))
+            bancos[c[2].trimmed()] += Centavos(c[layout.ctb21Valor]);
+    for (const Campos& c : Linhas(Arquivo(pacote, "CAIXA", d), "12"))
+        if (c[4] == QLatin1String("10") && c[3] == QLatin1String("1"))
+            bancos[c[2].trimmed()] += Centavos(c[6]);
+    for (const Campos& c : Linhas(Arquivo(pacote, "EXT", d), "20"))
+        arquivos[c[campos.ext20Fonte].trimmed()] += Centavos(c[campos.ext20Creditos]);
+    for (const Campos& c : Linhas(Arquivo(pacote, "AOP", d), campos.aopRegistro))
+        arquivos[c[campos.aopFonte].trimmed()] += Centavos(c[campos.aopValor]);
+    Compara(d, QStringLiteral("other entries of source"), bancos, "CTB/CAIXA", arquivos, "EXT+AOP");
+    return d;
+}
+
+qint64 Caixa_Do_Balancete(const QByteArray& balancete, const TContasBalancete& contas)
+{
+    using namespace ConciliacaoExercicio_;
+    qint64 c = Conta(balancete, contas.caixa, true).fechamento;
+    for (const QString& b : contas.bancos)
+        c += Conta(balancete, b, true).fechamento;
+    return c;
+}
+
+QStringList Demonstracoes(const QByteArray& bo, const QByteArray& bp, const QByteArray& dvp, std::optional<qint64> caixa,
+                          const TCamposDemonstracoes& campos)
+{
+    using namespace ConciliacaoExercicio_;
+    QStringList d;
+    const auto somas = [&](const QByteArray& arquivo, const char* nome, const std::vector<TSoma>& regras) {
+        std::map<QString, std::vector<Campos>> porRegistro;
+        for (const Campos& c : Todas(arquivo))
+            porRegistro[c[0]].push_back(c);
+        for (const TSoma& s : regras) {
+            if (!porRegistro.count(QLatin1String(s.registro)))
+                d << QStringLiteral("%1 %2 missing").arg(QLatin1String(nome), QLatin1String(s.registro));
+            for (const Campos& c : porRegistro[QLatin1String(s.registro)]) {
+                qint64 soma = 0;
+                for (int i = s.primeiro; i <= s.ultimo; ++i)
+                    soma += Centavos(c[i]);
+                if (soma != Centavos(c[s.total]))
+                    d << QStringLiteral("%1 %2%3: total %4, its lines %5")
+                             .arg(QLatin1String(nome), QLatin1String(s.registro),
+                                  QLatin1String(nome) == QLatin1String("BO") ? QStringLiteral(" phase ") + c[1] : QString(),
+                                  Valor(Centavos(c[s.total])), Valor(soma));
+            }
+        }
+        return porRegistro;
+    };
+    somas(bo, "BO", campos.bo);
+    auto registrosBp = somas(bp, "BP", campos.bp);
+    auto registrosDvp = somas(dvp, "DVP", campos.dvp);
+    // The identities between the records, on their first rows.
+    const auto valor = [](std::map<QString, std::vector<Campos>>& m, const char* r, int i) {
+        return m[QLatin1String(r)].empty() ? 0 : Centavos(m[QLatin1String(r)].front()[i]);
+    };
+    const qint64 ativo = valor(registrosBp, "10", campos.bpAtivo), passivo = valor(registrosBp, "20", campos.bpPassivo);
+    if (ativo != passivo)
+        d << QStringLiteral("BP: assets %1, liabilities and equity %2").arg(Valor(ativo), Valor(passivo));
+    const qint64 saldo = valor(registrosBp, "30", campos.bpAtivoFP) - valor(registrosBp, "40", campos.bpPassivoFP);
+    if (saldo != valor(registrosBp, "50", campos.bpSaldo))
+        d << QStringLiteral("BP 50: balance %1, financial and permanent assets less liabilities %2")
+                 .arg(Valor(valor(registrosBp, "50", campos.bpSaldo)), Valor(saldo));
+    const qint64 resultado = valor(registrosDvp, "10", campos.dvpAumentos) - valor(registrosDvp, "20", campos.dvpDiminuicoes);
+    if (resultado != valor(registrosDvp, "30", campos.dvpResultado))
+        d << QStringLiteral("DVP 30: result %1, increases less decreases %2")
+                 .arg(Valor(valor(registrosDvp, "30", campos.dvpResultado)), Valor(resultado));
+    if (valor(registrosDvp, "30", campos.dvpResultado) != valor(registrosBp, "20", campos.bpResultado))
+        d << QStringLiteral("DVP 30: result %1, BP's result of the exercise %2")
+                 .arg(Valor(valor(registrosDvp, "30", campos.dvpResultado)), Valor(valor(registrosBp, "20", campos.bpResultado)));
+    if (caixa && *caixa != valor(registrosBp, "10", campos.bpCaixa))
+        d << QStringLiteral("BP 10: cash %1, the trial balance's %2").arg(Valor(valor(registrosBp, "10", campos.bpCaixa)), Valor(*caixa));
+    return d;
+}
+
+QStringList Metas(const TArquivos& plano, int ano, const TCamposMetas& campos)
+{
+    using namespace ConciliacaoExercicio_;
+    QStringList d;
+    const qint64 previsto = Soma(Arquivo(plano, "REC", d), "11", campos.rec11Valor),
+                 fixado = Soma(Arquivo(plano, "DSP", d), "11", campos.dsp11Valor);
+    const std::vector<Campos> metas = Todas(Arquivo(plano, "MTBIARREC", d));
+    qint64 bimestres = 0;
+    for (const Campos& c : metas)
+        for (int i = 0; i < 6; ++i)
+            bimestres += Centavos(c[i]);
+    if (metas.size() != 1 || bimestres != previsto)
+        d << QStringLiteral("MTBIARREC: %1 lines, targets %2, REC's forecast %3")
+                 .arg(metas.size())
+                 .arg(Valor(bimestres), Valor(previsto));
+    bool achou = false;
+    for (const Campos& c : Todas(Arquivo(plano, "MTFIS", d))) {
+        if (c[campos.mtfisAno].trimmed().toInt() != ano
+            || (campos.mtfisTipo >= 0 && c[campos.mtfisTipo].trimmed() != QLatin1String(campos.mtfisGeral)))
+            continue;
+        achou = true;
+        if (Centavos(c[campos.mtfisReceita]) != previsto)
+            d << QStringLiteral("MTFIS %1: revenue target %2, REC's forecast %3").arg(ano).arg(Valor(Centavos(c[campos.mtfisReceita])), Valor(previsto));
+        if (Centavos(c[campos.mtfisDespesa]) != fixado)
+            d << QStringLiteral("MTFIS %1: expenditure target %2, DSP's appropriations %3").arg(ano).arg(Valor(Centavos(c[campos.mtfisDespesa])), Valor(fixado));
+    }
+    if (!achou)
+        d << QStringLiteral("MTFIS: no line of %1").arg(ano);
+    return d;
+}
+
+bool Digitos_Validos(const QString& documento)
+{
+    using namespace ConciliacaoExercicio_;
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
+    if (!digitos.match(documento).hasMatch() || (documento.size() != 11 && documento.size() != 14))
+        return false;
+    // A run of one digit passes the sums and is no document.
+    if (documento.count(documento[0]) == documento.size())
+        return false;
+    return Digitos(documento, documento.size() == 11 ? 11 : 9);
+}
+
+QStringList Documentos(const TArquivos& pacote, const std::vector<TDocumento>& tabela)
+{
+    using namespace ConciliacaoAM_;
+    QStringList d;
+    for (const TDocumento& t : tabela) {
+        const QByteArray arquivo = Arquivo(pacote, t.arquivo, d);
+        for (const Campos& c : *t.registro ? Linhas(arquivo, t.registro) : ConciliacaoExercicio_::Todas(arquivo)) {
+            const QString valor = c.value(t.campo).trimmed();
+            if (valor.isEmpty())
+                continue;
+            const QString documento = t.chave ? valor.mid(6, 14) : valor;
+            if (!Digitos_Validos(documento))
+                d << QStringLiteral("%1 %2 field %3: %4 %5")
+                         .arg(QLatin1String(t.arquivo), QLatin1String(t.registro))
+                         .arg(t.campo + 1)
+                         .arg(t.chave ? QStringLiteral("key's CNPJ") : QStringLiteral("document"), documento);
+        }
+    }
+    d.removeDuplicates();
+    return d;
+}
+
+} // namespace ConciliacaoAM

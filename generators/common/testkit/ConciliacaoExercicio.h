@@ -1,0 +1,159 @@
+#pragma once
+// Whether a year's demo is one set of books from January to May, read from
+// the files as the court receives them (each year gives where its layouts
+// keep the fields; the defaults are those of the seven-digit sources with a
+// CO code):
+// - Execucao: the month's trial balance opens the resources committed,
+//   committed to liquidation and used, and the revenue, as the earlier
+//   months' packages left them, and moves them by the month's package with
+//   its corrections (reinforcements, annulments, reversals);
+// - Fontes: per payment, the bank documents (OPS 12) are of the source of
+//   the commitment paid (OPS 11), and that the source of its EMP 11;
+// - Extras: per source, the bank's and the cash's other entries are the
+//   extra-budget receipts (EXT's credits) and the payments annulled (AOP);
+// - Demonstracoes: BO's, BP's and DVP's totals are their lines' sums, the
+//   assets the liabilities and equity, the result the increases less the
+//   decreases and the balance sheet's result of the exercise, the cash the
+//   trial balance's;
+// - Metas: the bimonthly revenue targets add up to the budget's forecast,
+//   the fiscal targets of the exercise are the budget's revenue and
+//   appropriations;
+// - Documentos: every CPF and CNPJ of the given fields has its check digits.
+#include "generators/common/testkit/ConciliacaoBalancete.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <optional>
+#include <vector>
+
+class TModuloGerador;
+class TelaGravador;
+
+namespace ConciliacaoAM {
+
+// A package's files by name ("EMP.CSV" ...).
+using TArquivos = std::map<QString, QByteArray>;
+
+// Where the commitment files keep their amounts: the commitment (EMP 10),
+// its reinforcement (EMP 20), its annulment (ANL 10), the liquidation and
+// its annulment (LQD 10, ALQ 10), the payment (OPS 11) and its annulment
+// (AOP, record `aopRegistro`); the revenue's (REC 11, ARC 21) and whether a
+// reversal is taken off the revenue (as TLayout::recMenosArc).
+struct TCamposExecucao {
+    int emp10Valor = 14, emp20Valor = 9, anl10Valor = 9, lqd10Valor = 9, alq10Valor = 12;
+    int ops11Valor = 12;
+    const char* aopRegistro = "11";
+    int aopValor = 15;
+    int rec11Valor = 10, arc21Valor = 10;
+    bool recMenosArc = true;
+};
+
+// The trial balance `balancete` of the month after the packages
+// `anteriores` (January onwards), the month's package `mes`: the committed
+// account is credited by the commitments and reinforcements and the
+// liquidations annulled, debited by the annulments and the liquidations;
+// the liquidated one credited by the liquidations and the payments
+// annulled, debited by the liquidations annulled and the payments; the used
+// one credited by the payments, debited by their annulments. Each opens at
+// what the earlier months left, the revenue accounts at the earlier
+// months' revenue less its deductions (and reversals). One line per
+// difference.
+QStringList Execucao(const QByteArray& balancete, const std::vector<TArquivos>& anteriores, const TArquivos& mes,
+                     const TCamposExecucao& campos = {}, const TContasBalancete& contas = {});
+
+// The files Execucao reads of each month from January to the one before
+// `dm`'s (its exercise, month and period as a run sets them), written by
+// its writers of the monthly type `tipo` as runs of those months write
+// them; `dm`'s month is set back after.
+std::vector<TArquivos> Meses_Anteriores(TModuloGerador& dm, TelaGravador& tela, int tipo);
+// The same files of `dm`'s month.
+TArquivos Execucao_Do_Mes(TModuloGerador& dm, TelaGravador& tela, int tipo);
+
+// Where OPS keeps a payment's code and source (11) and its documents' code
+// and source (12), and EMP 11 the commitment's number and source (-1: no
+// EMP to compare with).
+struct TCamposFontes {
+    int ops11Codigo = 1, ops11Empenho = 6, ops11Fonte = 10;
+    int ops12Codigo = 1, ops12Conta = 4, ops12Fonte = 5;
+    int emp11Empenho = 2, emp11Fonte = 3;
+};
+
+QStringList Fontes(const TArquivos& pacote, const TCamposFontes& campos = {});
+
+// Where EXT's balances (20) keep their source and credits, and AOP its
+// returns' source and amount (record `aopRegistro`).
+struct TCamposExtras {
+    int ext20Fonte = 3, ext20Creditos = 8;
+    const char* aopRegistro = "12";
+    int aopFonte = 5, aopValor = 8;
+};
+
+// Per source: the other entries of the bank accounts (CTB 21 of kinds 10
+// and 99 coming in) and of the cash (CAIXA 12 of kind 10 coming in) are
+// EXT's credits and the payments annulled.
+QStringList Extras(const TArquivos& pacote, const TLayout& layout = {}, const TCamposExtras& campos = {});
+
+// A statement record whose fields `primeiro` to `ultimo` add up to field
+// `total` (the record type is field 0, BO's phase field 1).
+struct TSoma {
+    const char* registro;
+    int primeiro, ultimo, total;
+};
+
+// Where BO, BP and DVP keep their lines, totals and results.
+struct TCamposDemonstracoes {
+    std::vector<TSoma> bo{{"10", 2, 20, 21}, {"30", 2, 14, 15}, {"40", 2, 7, 8}, {"50", 2, 7, 8}};
+    std::vector<TSoma> bp{{"10", 1, 12, 13}, {"20", 1, 24, 25}, {"30", 1, 2, 3}, {"40", 1, 2, 3}};
+    std::vector<TSoma> dvp{{"10", 1, 7, 8}, {"20", 1, 9, 10}};
+    // The balance sheet's assets (10) and liabilities and equity (20)
+    // totals, its result of the exercise (20), its cash (10), its financial
+    // and permanent assets' total (30), liabilities' (40) and their
+    // balance (50); DVP's increases (10), decreases (20) and result (30).
+    int bpAtivo = 13, bpPassivo = 25, bpResultado = 22, bpCaixa = 1;
+    int bpAtivoFP = 3, bpPassivoFP = 3, bpSaldo = 1;
+    int dvpAumentos = 8, dvpDiminuicoes = 10, dvpResultado = 1;
+};
+
+// The cash and cash equivalents of the trial balance: the closing balance
+// of its cash and bank accounts (records 10).
+qint64 Caixa_Do_Balancete(const QByteArray& balancete, const TContasBalancete& contas = {});
+
+// `caixa`: the trial balance's cash to compare BP's with (none: not
+// compared).
+QStringList Demonstracoes(const QByteArray& bo, const QByteArray& bp, const QByteArray& dvp,
+                          std::optional<qint64> caixa = {}, const TCamposDemonstracoes& campos = {});
+
+// Where the planning package keeps the budget's forecast (REC 11) and
+// appropriations (DSP 11), and MTFIS the exercise's line (its year, the
+// kind of line of the general ones, -1 none) and its revenue and
+// expenditure targets.
+struct TCamposMetas {
+    int rec11Valor = 3, dsp11Valor = 3;
+    int mtfisAno = 0, mtfisTipo = 1;
+    const char* mtfisGeral = "2";
+    int mtfisReceita = 2, mtfisDespesa = 3;
+};
+
+// `plano` the planning package's files (MTBIARREC, MTFIS, REC, DSP),
+// `ano` the exercise.
+QStringList Metas(const TArquivos& plano, int ano, const TCamposMetas& campos = {});
+
+// A field of a file's record (empty: every line, a file without record
+// types) that holds a CPF or a CNPJ (by its digits:
+// 11 a CPF, 14 a CNPJ, none when blank), or an invoice's access key with
+// the issuer's CNPJ in its digits 7 to 20.
+struct TDocumento {
+    const char* arquivo;
+    const char* registro;
+    int campo;
+    bool chave = false;
+};
+
+// Whether a CPF (11 digits) or CNPJ (14) has its check digits.
+bool Digitos_Validos(const QString& documento);
+
+QStringList Documentos(const TArquivos& pacote, const std::vector<TDocumento>& tabela);
+
+} // namespace ConciliacaoAM
