@@ -60,3 +60,8 @@ VALUES (106011, 106002, 106002, 1, 10601, 'AN', -300, '2020-05-18', 106010, 1060
         'CANCELAMENTO DE SALDO – SERVIÇO NÃO PRESTADO', 'DECRETO 45/2020', '2020-05-16');
 INSERT INTO VIEWLIQ (PKEMP, DB, NUMSUB, VADEM, DATAE, CODPER, PRODU)
 VALUES (106010, 1, 1, 1000, '2020-05-22', 106002, 'NOTA FISCAL 455');
+-- April's liquidations of the year's commitments 101 and 102 (the
+-- education's) and 103 (the health's), each the first of its commitment, by
+-- its unit's authoriser of liquidations: April's LQD sends them.
+UPDATE VIEWLIQ SET NUMSUB = 1, CODPER = 106002 WHERE PKEMP IN (2001, 2002) AND DB = 1;
+UPDATE VIEWLIQ SET NUMSUB = 1, CODPER = 101012 WHERE PKEMP = 2003 AND DB = 1;
