@@ -142,8 +142,10 @@ TEST_F(DemoPacoteMaio2021, JanuarysCommitmentsAreWithinTheirLinesAppropriation)
     std::map<QString, QByteArray> plano;
     for (const char* codigo : {"UOC", "AMP", "DSP", "REC"})
         plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = Escreve(TCasoMes{"IP", codigo, "demo", "01"}).first;
-    const QStringList planejamento =
-        ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 4));
+    // Every action of the budget the plan's, its appropriations the plan's resources of 2021 (AMP 12 field 15, the
+    // last year of the plan of 2018-2021).
+    const QStringList planejamento = ConciliacaoAM::Planejamento(
+        *conteudo, plano, ConciliacaoAM::Com_Acoes_Do_Orcamento(ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 4), 15));
     EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
 }
 
