@@ -1,6 +1,6 @@
 #pragma once
-// The year-to-date checks of the 2018-2021 layouts (the 2020 demo's rows and
-// their copies a year before and after): where their files keep
+// The year-to-date checks of the 2018-2022 layouts (the 2020 demo's rows, their
+// copies a year before and after, and 2022's of the same make): where their files keep
 // the fields the checks read (counted from the record type at 0), and the
 // CPF and CNPJ fields of the monthly package with the invoices' access keys
 // that carry the issuer's.
@@ -40,7 +40,8 @@ inline const ConciliacaoAM::TCamposFontes kFontes{.ops11Codigo = 1, .ops11Empenh
 inline const ConciliacaoAM::TCamposExtras kExtras{.ext20Fonte = 3, .ext20Creditos = 7, .aopRegistro = "11", .aopFonte = 7, .aopValor = 8};
 
 // `ano` 2018 or 2019: CONTRATOS 10 and REGADESAO 10 keep theirs two and one
-// fields earlier; 2021: CONTRATOS 13 its representative's one field later.
+// fields earlier; 2021 and 2022: CONTRATOS 13 its representative's one field
+// later; 2022: REGADESAO 10 its responsible's one field later.
 inline std::vector<ConciliacaoAM::TDocumento> Documentos(int ano = 2020)
 {
     std::vector<ConciliacaoAM::TDocumento> c{
@@ -54,10 +55,12 @@ inline std::vector<ConciliacaoAM::TDocumento> Documentos(int ano = 2020)
         {"HOMOLIC", "10", 6},    {"JULGLIC", "10", 6},   {"PARELIC", "10", 7},    {"PESSOA", "10", 2},
         {"REGADESAO", "10", 18}, {"REGADESAO", "15", 11}, {"RESPLIC", "10", 6},   {"RESPLIC", "20", 11},
         {"CONGE", "10", 8},      {"CONGE", "10", 20}};
-    if (ano == 2021)
-        for (ConciliacaoAM::TDocumento& d : c)
-            if (QLatin1String(d.arquivo) == QLatin1String("CONTRATOS") && QLatin1String(d.registro) == QLatin1String("13") && d.campo == 4)
-                d.campo = 5;
+    for (ConciliacaoAM::TDocumento& d : c) {
+        if (ano >= 2021 && QLatin1String(d.arquivo) == QLatin1String("CONTRATOS") && QLatin1String(d.registro) == QLatin1String("13") && d.campo == 4)
+            d.campo = 5;
+        if (ano >= 2022 && QLatin1String(d.arquivo) == QLatin1String("REGADESAO") && QLatin1String(d.registro) == QLatin1String("10"))
+            d.campo = 19;
+    }
     if (ano < 2020)
         for (ConciliacaoAM::TDocumento& d : c) {
             if (QLatin1String(d.arquivo) == QLatin1String("CONTRATOS") && QLatin1String(d.registro) == QLatin1String("10"))
