@@ -6,7 +6,7 @@
 #include "generators/2019/Perfil2019.h"
 #include "generators/2019/TdmGera2019.h"
 #include "generators/2019/tests/DemoAno2019.h"
-#include "generators/2020/tests/LivrosDoMes2020.h"
+#include "generators/common/testkit/ExercicioTresDigitos.h"
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/testkit/DemoLogVazio.h"
@@ -89,11 +89,11 @@ TEST_F(DemoPacoteMaio2019, TheWholePackageOfMayHoldsItsRecordsAndLocksNothing)
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2019, .mes = 5, .sem = kLivrosPendentes}, kLayout2019);
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     // Each commitment paid from its own source's money, each other entry explained, each CPF and CNPJ valid.
-    const QStringList fontes = ConciliacaoAM::Fontes(LivrosDoMes2020::Pagamentos_Por_Ordem(*conteudo), LivrosDoMes2020::kFontes);
+    const QStringList fontes = ConciliacaoAM::Fontes(ExercicioTresDigitos::Pagamentos_Por_Ordem(*conteudo), ExercicioTresDigitos::kFontes);
     EXPECT_TRUE(fontes.isEmpty()) << fontes.join(QLatin1Char('\n')).toStdString();
-    const QStringList extras = ConciliacaoAM::Extras(*conteudo, kLayout2019, LivrosDoMes2020::kExtras);
+    const QStringList extras = ConciliacaoAM::Extras(*conteudo, kLayout2019, ExercicioTresDigitos::kExtras);
     EXPECT_TRUE(extras.isEmpty()) << extras.join(QLatin1Char('\n')).toStdString();
-    const QStringList documentos = ConciliacaoAM::Documentos(*conteudo, LivrosDoMes2020::Documentos(2019));
+    const QStringList documentos = ConciliacaoAM::Documentos(*conteudo, ExercicioTresDigitos::Documentos(2019));
     EXPECT_TRUE(documentos.isEmpty()) << documentos.join(QLatin1Char('\n')).toStdString();
     // Its commitments, changes, contracts and procurements are of the planning package's units and actions, its
     // commitments within their lines' appropriations, and its budget balances by source.

@@ -8,6 +8,7 @@
 #include "generators/common/testkit/BalanceteFechado.h"
 #include "generators/common/testkit/ConciliacaoBalancete.h"
 #include "generators/common/testkit/ConciliacaoExercicio.h"
+#include "generators/common/testkit/ExercicioTresDigitos.h"
 #include "pcasp/InstalaPCASP.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +18,6 @@ namespace DemoBalanceteTest2021_ {
 // Where the year's CTB, REC and OPS keep the fields the trial balance is
 // read against.
 const ConciliacaoAM::TLayout kLivro2021 = {.rec11CO = -1, .rec11Valor = 7, .recMenosArc = false, .ops11Valor = 11};
-
-// Where the year's commitment and revenue files keep their amounts: EMP 20's, ALQ's and AOP 11's (no record 12) one
-// field before the later layouts', REC 11 and ARC 21 without a CO code, a reversal the cash's other movement.
-const ConciliacaoAM::TCamposExecucao kExecucao2021 = {.emp20Valor = 8, .alq10Valor = 12, .ops11Valor = 11, .aopRegistro = "11", .aopValor = 8,
-                                                      .rec11Valor = 7, .arc21Valor = 7, .recMenosArc = false};
 
 struct DemoBalancete2021 : DemoAno2021::Maio {
     void SetUp() override
@@ -85,7 +81,7 @@ TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     // The year to date: the openings are January to April's packages, May moves by its own with its corrections.
     const QStringList execucao = ConciliacaoAM::Execucao(balancete, ConciliacaoAM::Meses_Anteriores(*dm, g, TdmGera2021::tAM),
-                                                         ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGera2021::tAM), kExecucao2021);
+                                                         ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGera2021::tAM), ExercicioTresDigitos::Execucao(7));
     EXPECT_TRUE(execucao.isEmpty()) << execucao.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
 }

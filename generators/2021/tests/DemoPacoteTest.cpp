@@ -5,7 +5,7 @@
 #include "generators/2021/Perfil2021.h"
 #include "generators/2021/TdmGera2021.h"
 #include "generators/2021/tests/DemoAno2021.h"
-#include "generators/2020/tests/LivrosDoMes2020.h"
+#include "generators/common/testkit/ExercicioTresDigitos.h"
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/tests/EscolhasDemo.h"
@@ -116,11 +116,11 @@ TEST_F(DemoPacoteMaio2021, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarn
     const QStringList livros = ConciliacaoAM::Livros(arquivos, {.ano = 2021, .mes = 5, .sem = kLivrosPendentes}, kLayout2021);
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     // Each commitment paid from its own source's money, each other entry explained, each CPF and CNPJ valid.
-    const QStringList fontes = ConciliacaoAM::Fontes(LivrosDoMes2020::Pagamentos_Por_Ordem(arquivos), LivrosDoMes2020::kFontes);
+    const QStringList fontes = ConciliacaoAM::Fontes(ExercicioTresDigitos::Pagamentos_Por_Ordem(arquivos), ExercicioTresDigitos::kFontes);
     EXPECT_TRUE(fontes.isEmpty()) << fontes.join(QLatin1Char('\n')).toStdString();
-    const QStringList extras = ConciliacaoAM::Extras(arquivos, kLayout2021, LivrosDoMes2020::kExtras);
+    const QStringList extras = ConciliacaoAM::Extras(arquivos, kLayout2021, ExercicioTresDigitos::kExtras);
     EXPECT_TRUE(extras.isEmpty()) << extras.join(QLatin1Char('\n')).toStdString();
-    const QStringList documentos = ConciliacaoAM::Documentos(arquivos, LivrosDoMes2020::Documentos(2021));
+    const QStringList documentos = ConciliacaoAM::Documentos(arquivos, ExercicioTresDigitos::Documentos(2021));
     EXPECT_TRUE(documentos.isEmpty()) << documentos.join(QLatin1Char('\n')).toStdString();
     // Its commitments, changes, contracts and procurements are of the planning package's units and actions, its
     // commitments within their lines' appropriations, and its budget balances by source.

@@ -8,16 +8,12 @@
 #include "generators/common/testkit/BalanceteFechado.h"
 #include "generators/common/testkit/ConciliacaoBalancete.h"
 #include "generators/common/testkit/ConciliacaoExercicio.h"
+#include "generators/common/testkit/ExercicioTresDigitos.h"
 #include "pcasp/InstalaPCASP.h"
 
 #include <gtest/gtest.h>
 
 namespace DemoBalanceteTest2022_ {
-
-// Where the year's commitment and revenue files keep their amounts: EMP 20's, ALQ's and AOP 11's (no record 12) one
-// field before the later layouts', REC 11 and ARC 21 with six document fields, a reversal the cash's other movement.
-const ConciliacaoAM::TCamposExecucao kExecucao2022 = {.emp20Valor = 8, .alq10Valor = 12, .ops11Valor = 11, .aopRegistro = "11", .aopValor = 8,
-                                                      .rec11Valor = 9, .arc21Valor = 9, .recMenosArc = false};
 
 struct DemoBalancete2022 : DemoAno2022::Maio {
     void SetUp() override
@@ -82,7 +78,7 @@ TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     // The year to date: the openings are January to April's packages, May moves by its own with its corrections.
     const QStringList execucao = ConciliacaoAM::Execucao(balancete, ConciliacaoAM::Meses_Anteriores(*dm, g, TdmGera2022::tAM),
-                                                         ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGera2022::tAM), kExecucao2022);
+                                                         ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGera2022::tAM), ExercicioTresDigitos::Execucao(9));
     EXPECT_TRUE(execucao.isEmpty()) << execucao.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
 }

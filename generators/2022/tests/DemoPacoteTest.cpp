@@ -5,7 +5,7 @@
 // its files, the error file among them, and locks nothing.
 #include "generators/2022/Perfil2022.h"
 #include "generators/2022/tests/DemoAno2022.h"
-#include "generators/2020/tests/LivrosDoMes2020.h"
+#include "generators/common/testkit/ExercicioTresDigitos.h"
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/tests/EscolhasDemo.h"
@@ -109,11 +109,11 @@ TEST_F(DemoPacoteMaio2022, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarn
     const QStringList livros = ConciliacaoAM::Livros(conteudo, {.ano = 2022, .mes = 5, .sem = kLivrosPendentes}, ConciliacaoAM::Sem_CO());
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     // Each commitment paid from its own source's money, each other entry explained, each CPF and CNPJ valid.
-    const QStringList fontes = ConciliacaoAM::Fontes(LivrosDoMes2020::Pagamentos_Por_Ordem(conteudo), LivrosDoMes2020::kFontes);
+    const QStringList fontes = ConciliacaoAM::Fontes(ExercicioTresDigitos::Pagamentos_Por_Ordem(conteudo), ExercicioTresDigitos::kFontes);
     EXPECT_TRUE(fontes.isEmpty()) << fontes.join(QLatin1Char('\n')).toStdString();
     const QStringList extras = ConciliacaoAM::Extras(conteudo, ConciliacaoAM::Sem_CO(), kExtras2022);
     EXPECT_TRUE(extras.isEmpty()) << extras.join(QLatin1Char('\n')).toStdString();
-    const QStringList documentos = ConciliacaoAM::Documentos(conteudo, LivrosDoMes2020::Documentos(2022));
+    const QStringList documentos = ConciliacaoAM::Documentos(conteudo, ExercicioTresDigitos::Documentos(2022));
     EXPECT_TRUE(documentos.isEmpty()) << documentos.join(QLatin1Char('\n')).toStdString();
     // Its commitments, changes, contracts and procurements are of the planning package's units and actions, its
     // commitments within their lines' appropriations, and its budget balances by source.

@@ -1,6 +1,7 @@
 #pragma once
-// The year-to-date checks of the 2018-2022 layouts (the 2020 demo's rows, their
-// copies a year before and after, and 2022's of the same make): where their files keep
+// The year-to-date checks of the layouts of three-digit sources (2018 to
+// 2022, whose demos are the 2020 demo's rows, their copies a year before and
+// after, and 2022's of the same make): where their files keep
 // the fields the checks read (counted from the record type at 0), and the
 // CPF and CNPJ fields of the monthly package with the invoices' access keys
 // that carry the issuer's.
@@ -10,7 +11,7 @@
 #include <QLatin1String>
 #include <vector>
 
-namespace LivrosDoMes2020 {
+namespace ExercicioTresDigitos {
 
 // OPS 11 and 12 carry no payment code: each takes its order's number (OPS
 // 10 field 3) in field 1, so that a document is read against its order.
@@ -31,6 +32,15 @@ inline ConciliacaoAM::TArquivos Pagamentos_Por_Ordem(ConciliacaoAM::TArquivos pa
     }
     ops = linhas.join('\n');
     return pacote;
+}
+
+// Where EMP 20, ALQ, AOP 11 (no record 12), REC 11 and ARC 21 keep their
+// amounts (REC 11 and ARC 21 at `receita`: 4 in 2018, 7 in 2019-2021, 9 in
+// 2022), a reversal the cash's other movement.
+inline ConciliacaoAM::TCamposExecucao Execucao(int receita)
+{
+    return {.emp20Valor = 8, .alq10Valor = 12, .ops11Valor = 11, .aopRegistro = "11", .aopValor = 8, .rec11Valor = receita,
+            .arc21Valor = receita, .recMenosArc = false};
 }
 
 inline const ConciliacaoAM::TCamposFontes kFontes{.ops11Codigo = 1, .ops11Empenho = 6, .ops11Fonte = 10, .ops12Codigo = 1,
@@ -71,4 +81,4 @@ inline std::vector<ConciliacaoAM::TDocumento> Documentos(int ano = 2020)
     return c;
 }
 
-} // namespace LivrosDoMes2020
+} // namespace ExercicioTresDigitos
