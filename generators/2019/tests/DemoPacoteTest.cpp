@@ -6,6 +6,7 @@
 #include "generators/2019/Perfil2019.h"
 #include "generators/2019/TdmGera2019.h"
 #include "generators/2019/tests/DemoAno2019.h"
+#include "generators/common/testkit/ExercicioTresDigitos.h"
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/testkit/DemoLogVazio.h"
@@ -80,14 +81,20 @@ TEST_F(DemoPacoteMaio2019, TheWholePackageOfMayHoldsItsRecordsAndLocksNothing)
     ASSERT_TRUE(conteudo.has_value());
     EXPECT_EQ(ConciliacaoAM::Diferencas(*conteudo, kLayout2019), QStringList());
     // Its payments, commitments, consortium and payables are one set of books with them.
-    // Left out: the bank's other entries (kind 99) also hold the guarantee deposits, which this layout sends under
-    // the same kind as the payments' returns, and AOP gives an annulment the allocation's source where the bank
-    // gives the account's; the payments file leaves out the orders paid through the cash (an account of kind 0),
-    // such as May's small expenses.
+    // Left out: the bank's other entries (kind 99) also hold the guarantees deposited, which this layout sends under
+    // the same kind as the payments' returns (Extras below reads them with EXT's credits); the payments file leaves
+    // out the orders paid through the cash (an account of kind 0), such as May's small expenses.
     using ConciliacaoAM::Livro;
     const std::set<Livro> kLivrosPendentes{Livro::Caixa, Livro::Estornos};
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2019, .mes = 5, .sem = kLivrosPendentes}, kLayout2019);
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    // Each commitment paid from its own source's money, each other entry explained, each CPF and CNPJ valid.
+    const QStringList fontes = ConciliacaoAM::Fontes(ExercicioTresDigitos::Pagamentos_Por_Ordem(*conteudo), ExercicioTresDigitos::kFontes);
+    EXPECT_TRUE(fontes.isEmpty()) << fontes.join(QLatin1Char('\n')).toStdString();
+    const QStringList extras = ConciliacaoAM::Extras(*conteudo, kLayout2019, ExercicioTresDigitos::kExtras);
+    EXPECT_TRUE(extras.isEmpty()) << extras.join(QLatin1Char('\n')).toStdString();
+    const QStringList documentos = ConciliacaoAM::Documentos(*conteudo, ExercicioTresDigitos::Documentos(2019));
+    EXPECT_TRUE(documentos.isEmpty()) << documentos.join(QLatin1Char('\n')).toStdString();
     // Its commitments, changes, contracts and procurements are of the planning package's units and actions, its
     // commitments within their lines' appropriations, and its budget balances by source.
     const std::map<QString, QByteArray> plano = Plano(g, saida.path());

@@ -7,6 +7,8 @@
 
 #include "generators/common/testkit/BalanceteFechado.h"
 #include "generators/common/testkit/ConciliacaoBalancete.h"
+#include "generators/common/testkit/ConciliacaoExercicio.h"
+#include "generators/common/testkit/ExercicioTresDigitos.h"
 #include "pcasp/InstalaPCASP.h"
 
 #include <gtest/gtest.h>
@@ -28,15 +30,17 @@ struct DemoBalancete2021 : DemoAno2021::Maio {
     void TearDown() override { TDM::DefineFabricaPCASP({}); }
 };
 
-// By hand, from the monthly package of May: the cash opens at CAIXA's 500,00,
-// takes 2.380,40 in and 170,00 out and closes at 2.710,40; each bank account
-// and source opens and closes as CTB's balances (107001/100 10.000,00 to
-// 5.600,00, 102001/100 nil to 1.484,60); the revenue is REC's 2.080,40; EMP's
-// 52.435,40, LQD's 12.335,40 and OPS's 5.715,40 move the resources. The expense
-// is what balances May: the exits 6.585,40 and the revenue less its deductions,
-// less the entries 5.880,40, give 2.785,40. The cash book before May: the cash
-// supply of 500,00 on 5 April; the equity is the bank accounts' 10.000,00 of 1
-// January and the supply.
+// By hand, from January to May's packages: the cash as CAIXA (500,00 to
+// 2.710,40); the banks as CTB, 107001/100 opening at its 3.000,00 and
+// February's and March's collections (176.300,45 + 385.200,00), /101 and
+// /102 at 2.000,00 and 5.000,00, 102001 at nil; the revenue opens at those
+// REC sent and takes May's 2.080,40; the suppliers 6.400,00, the guarantees
+// 3.000,00 and the expense 12.135,40 as in the 2020 demo; the resources open
+// at January's EMP 6.248.000,00 less March's ANL 4.200,00 committed, the
+// available 571.500,45 less those 6.243.800,00, and move in May by EMP
+// 52.435,40 + EMP 20 250,00 + ALQ 200,00 committed, ANL 300,00 + LQD
+// 12.335,40 out; LQD + AOP 12.435,40 liquidated, ALQ + OPS 5.915,40 out; OPS
+// 5.715,40 used, AOP 100,00 back.
 TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
 {
     const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};
@@ -49,25 +53,36 @@ TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
     const QByteArray balancete = f.readAll();
     EXPECT_EQ(balancete, QByteArray("10;111110100;00000000;500,00;D;2380,40;170,00;2710,40;D;\r\n"
                                     "15;111110100;00000000;F;500,00;D;2380,40;170,00;2710,40;D;\r\n"
-                                    "10;111110600;00000000;10000,00;D;3500,00;6415,40;7084,60;D;\r\n"
+                                    "10;111110600;00000000;571500,45;D;3500,00;6415,40;568585,05;D;\r\n"
                                     "17;111110600;00000000;F;102001;100;0,00;D;1800,00;315,40;1484,60;D;\r\n"
-                                    "17;111110600;00000000;F;107001;100;10000,00;D;1700,00;6100,00;5600,00;D;\r\n"
+                                    "17;111110600;00000000;F;107001;100;564500,45;D;1600,00;400,00;565700,45;D;\r\n"
+                                    "17;111110600;00000000;F;107001;101;2000,00;D;100,00;1700,00;400,00;D;\r\n"
+                                    "17;111110600;00000000;F;107001;102;5000,00;D;0,00;4000,00;1000,00;D;\r\n"
+                                    "10;213110100;00000000;0,00;C;6035,40;12435,40;6400,00;C;\r\n"
+                                    "10;218810400;00000000;0,00;C;400,00;3400,00;3000,00;C;\r\n"
                                     "10;231110000;00000000;10500,00;C;0,00;0,00;10500,00;C;\r\n"
-                                    "10;311110100;00000000;0,00;D;2785,40;0,00;2785,40;D;\r\n"
-                                    "10;411210100;00000000;0,00;C;0,00;2080,40;2080,40;C;\r\n"
-                                    "10;821110000;00000000;0,00;C;52435,40;0,00;52435,40;D;\r\n"
-                                    "22;821110000;00000000;F;21;0,00;C;52435,40;0,00;52435,40;D;\r\n"
-                                    "10;821120000;00000000;0,00;C;12335,40;52435,40;40100,00;C;\r\n"
-                                    "22;821120000;00000000;F;21;0,00;C;12335,40;52435,40;40100,00;C;\r\n"
-                                    "10;821130000;00000000;0,00;C;5715,40;12335,40;6620,00;C;\r\n"
-                                    "22;821130000;00000000;F;21;0,00;C;5715,40;12335,40;6620,00;C;\r\n"
-                                    "10;821140000;00000000;0,00;C;0,00;5715,40;5715,40;C;\r\n"
-                                    "22;821140000;00000000;F;21;0,00;C;0,00;5715,40;5715,40;C;\r\n"));
+                                    "10;311110100;00000000;0,00;D;12335,40;200,00;12135,40;D;\r\n"
+                                    "10;399110000;00000000;0,00;D;50,00;0,00;50,00;D;\r\n"
+                                    "10;411210100;00000000;561500,45;C;0,00;2080,40;563580,85;C;\r\n"
+                                    "10;721110000;00000000;571500,45;D;2080,40;50,00;573530,85;D;\r\n"
+                                    "10;821110000;00000000;5672299,55;D;52735,40;2380,40;5722654,55;D;\r\n"
+                                    "22;821110000;00000000;F;107001;5672299,55;D;52735,40;2380,40;5722654,55;D;\r\n"
+                                    "10;821120000;00000000;6243800,00;C;12635,40;52885,40;6284050,00;C;\r\n"
+                                    "22;821120000;00000000;F;107001;6243800,00;C;12635,40;52885,40;6284050,00;C;\r\n"
+                                    "10;821130000;00000000;0,00;C;5915,40;12435,40;6520,00;C;\r\n"
+                                    "22;821130000;00000000;F;107001;0,00;C;5915,40;12435,40;6520,00;C;\r\n"
+                                    "10;821140000;00000000;0,00;C;100,00;5715,40;5615,40;C;\r\n"
+                                    "22;821140000;00000000;F;107001;0,00;C;100,00;5715,40;5615,40;C;\r\n"));
     EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
-    // The month's books: the cash, the bank accounts, the revenue and the
-    // commitments as the monthly package of May sends them.
-    const QStringList livros = ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(*dm, g, TdmGera2021::tAM), kLivro2021);
+    // The month's books: the cash, the bank accounts and the revenue as the monthly package of May sends them (the
+    // resources, net of May's corrections, below).
+    const QStringList livros = ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(*dm, g, TdmGera2021::tAM), kLivro2021,
+                                                        {ConciliacaoAM::Figura::Empenhos});
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    // The year to date: the openings are January to April's packages, May moves by its own with its corrections.
+    const QStringList execucao = ConciliacaoAM::Execucao(balancete, ConciliacaoAM::Meses_Anteriores(*dm, g, TdmGera2021::tAM),
+                                                         ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGera2021::tAM), ExercicioTresDigitos::Execucao(7));
+    EXPECT_TRUE(execucao.isEmpty()) << execucao.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
 }
 

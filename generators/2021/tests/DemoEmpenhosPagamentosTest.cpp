@@ -80,7 +80,7 @@ QByteArrayList Logs_Dos_Empenhos(const QByteArray& log)
 
 const TArquivoDemo kArquivos[] = {
     // 1061 and 1062 on the contract signed in April, 1063 without contract;
-    // each with its source 101 and its creditor (a company, a person); 1061
+    // each with its source 101 and its creditor (a company, the bookseller); 1061
     // reinforced on the 8th.
     {"EMP",
      "10;02;02001;04;122;0002;2005; ;339030;00;1061;05052021;1;01;1500,00;MATERIAL DE EXPEDIENTE - MAIO;1; ;02001;106;"
@@ -94,7 +94,7 @@ const TArquivoDemo kArquivos[] = {
      "10;02;02001;04;122;0002;2005; ;339030;00;1063;12052021;3;01;2000,00;LIVROS DIDATICOS;2; ; ; ; ; ;2; ; ;2; ; ;1;"
      " ; ; ; ; ;39053344705; ;\r\n"
      "11;02001;1063;101;2000,00;\r\n"
-     "12;02001;1063;1;39053344705;\r\n"
+     "12;02001;1063;1;32165498791;\r\n"
      "20;02;02001;1061;05052021;106004;08052021;101;250,00;\r\n"},
     // 300,00 of 1061 annulled on the 25th.
     {"ANL",
@@ -120,23 +120,24 @@ const TArquivoDemo kArquivos[] = {
      "10;01060100000001;02;02001;2;2020010601;15092020;22052021;1;1000,00;39053344705;\r\n"
      "11;01060100000001;101;1000,00;\r\n"},
     // The guarantee deposits registered in May (1101): their balance of
-    // the month (1.500,00 in, 400,00 returned less the 100,00 annulled on
-    // the 31st) and the return paid on the 28th by order 1074 with its
-    // transfer, by the city hall's payer.
+    // the month (1.500,00 and 1.800,00 in and the 100,00 of the return
+    // annulled on the 31st, 400,00 returned) and the return paid on the 28th
+    // by order 1074 with its transfer, by the city hall's payer.
     {"EXT",
      "10;1101;02;01;0001;0001;CAUCOES EM DINHEIRO;\r\n"
-     "20;02;1101;100;0,00;C;300,00;1500,00;1200,00;C;\r\n"
+     "20;02;1101;100;0,00;C;400,00;3400,00;3000,00;C;\r\n"
      "30;1101;100;1;1074;02001;28052021;2;33444555000181;400,00;DEVOLUCAO PARCIAL DA CAUCAO;12345678909;\r\n"
      "31;1;02;TED 1074;107001;100; ;28052021;400,00;\r\n"},
     // 1061's liquidation paid in full on the 21st by transfer, 500,00 of
-    // 1063's on the 26th by cheque, through the payments account 107001.
+    // 1063's on the 26th by cheque, through the payments account 107001's
+    // money of the commitments' source 101.
     {"OPS",
      "10;02;02001;1071;21052021;1200,00;PAGAMENTO DA NF 1234 - MATERIAL DE EXPEDIENTE;12345678909;\r\n"
      "11;1;02001;1071;21052021;1;1061;05052021;1;15052021;101;1200,00;2;33444555000181; ; ;\r\n"
-     "12;1;02;TED 1071;107001;100; ;21052021;1200,00;\r\n"
+     "12;1;02;TED 1071;107001;101; ;21052021;1200,00;\r\n"
      "10;02;02001;1072;26052021;500,00;PAGAMENTO DA NF 88 - LIVROS DIDATICOS;12345678909;\r\n"
-     "11;1;02001;1072;26052021;1;1063;12052021;1;20052021;101;500,00;1;39053344705; ; ;\r\n"
-     "12;1;01;001072;107001;100; ;26052021;500,00;\r\n"},
+     "11;1;02001;1072;26052021;1;1063;12052021;1;20052021;101;500,00;1;32165498791; ; ;\r\n"
+     "12;1;01;001072;107001;101; ;26052021;500,00;\r\n"},
     // 100,00 of order 1072 annulled on the 27th by order 1073.
     {"AOP",
      "10;1;02;02001;1072;26052021;1073;27052021;PAGAMENTO DA NF 88 - LIVROS DIDATICOS;100,00;\r\n"

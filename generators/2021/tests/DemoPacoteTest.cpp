@@ -5,6 +5,7 @@
 #include "generators/2021/Perfil2021.h"
 #include "generators/2021/TdmGera2021.h"
 #include "generators/2021/tests/DemoAno2021.h"
+#include "generators/common/testkit/ExercicioTresDigitos.h"
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/tests/EscolhasDemo.h"
@@ -107,14 +108,20 @@ TEST_F(DemoPacoteMaio2021, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarn
     // Its bank, cash and revenue files agree.
     EXPECT_EQ(ConciliacaoAM::Diferencas(arquivos, kLayout2021), QStringList());
     // Its payments, commitments, consortium and payables are one set of books with them.
-    // Left out: the bank's other entries (kind 99) also hold the guarantee deposits, which this layout sends under
-    // the same kind as the payments' returns, and AOP gives an annulment the allocation's source where the bank
-    // gives the account's; the payments file leaves out the orders paid through the cash (an account of kind 0),
-    // such as May's small expenses.
+    // Left out: the bank's other entries (kind 99) also hold the guarantees deposited, which this layout sends under
+    // the same kind as the payments' returns (Extras below reads them with EXT's credits); the payments file leaves
+    // out the orders paid through the cash (an account of kind 0), such as May's small expenses.
     using ConciliacaoAM::Livro;
     const std::set<Livro> kLivrosPendentes{Livro::Caixa, Livro::Estornos};
     const QStringList livros = ConciliacaoAM::Livros(arquivos, {.ano = 2021, .mes = 5, .sem = kLivrosPendentes}, kLayout2021);
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    // Each commitment paid from its own source's money, each other entry explained, each CPF and CNPJ valid.
+    const QStringList fontes = ConciliacaoAM::Fontes(ExercicioTresDigitos::Pagamentos_Por_Ordem(arquivos), ExercicioTresDigitos::kFontes);
+    EXPECT_TRUE(fontes.isEmpty()) << fontes.join(QLatin1Char('\n')).toStdString();
+    const QStringList extras = ConciliacaoAM::Extras(arquivos, kLayout2021, ExercicioTresDigitos::kExtras);
+    EXPECT_TRUE(extras.isEmpty()) << extras.join(QLatin1Char('\n')).toStdString();
+    const QStringList documentos = ConciliacaoAM::Documentos(arquivos, ExercicioTresDigitos::Documentos(2021));
+    EXPECT_TRUE(documentos.isEmpty()) << documentos.join(QLatin1Char('\n')).toStdString();
     // Its commitments, changes, contracts and procurements are of the planning package's units and actions, its
     // commitments within their lines' appropriations, and its budget balances by source.
     std::map<QString, QByteArray> plano;
@@ -142,8 +149,10 @@ TEST_F(DemoPacoteMaio2021, JanuarysCommitmentsAreWithinTheirLinesAppropriation)
     std::map<QString, QByteArray> plano;
     for (const char* codigo : {"UOC", "AMP", "DSP", "REC"})
         plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = Escreve(TCasoMes{"IP", codigo, "demo", "01"}).first;
-    const QStringList planejamento =
-        ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 4));
+    // Every action of the budget the plan's, its appropriations the plan's resources of 2021 (AMP 12 field 15, the
+    // last year of the plan of 2018-2021).
+    const QStringList planejamento = ConciliacaoAM::Planejamento(
+        *conteudo, plano, ConciliacaoAM::Com_Acoes_Do_Orcamento(ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 4), 15));
     EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -7,6 +7,8 @@
 
 #include "generators/common/testkit/BalanceteFechado.h"
 #include "generators/common/testkit/ConciliacaoBalancete.h"
+#include "generators/common/testkit/ConciliacaoExercicio.h"
+#include "generators/common/testkit/ExercicioTresDigitos.h"
 #include "pcasp/InstalaPCASP.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +26,19 @@ struct DemoBalancete2022 : DemoAno2022::Maio {
     void TearDown() override { TDM::DefineFabricaPCASP({}); }
 };
 
-// By hand, from the monthly package of May: the cash opens at CAIXA's 0,00,
-// takes 2.080,40 in and 50,00 out and closes at 2.030,40; each bank account and
-// source opens and closes as CTB's balances (98001/100 10.000,00 to 200,00,
-// 22010/100 1.120,00 in and out); the revenue is REC's 3.200,40 and its
-// deductions 620,00; EMP's 71.000,00, LQD's 19.900,00 and OPS's 11.700,00 move
-// the resources. The expense is what balances May: the exits 12.770,00 and the
-// revenue less its deductions, less the entries 5.000,40, give 10.350,00. The
-// cash book has no movement before May; the equity is 98001's 10.000,00 of 1
-// January.
+// By hand, from January to May's packages: the cash as CAIXA (nil to
+// 2.030,40); the banks as CTB, 98001/100 opening at its 5.000,00 and the
+// collections of February to April (176.300,45 + 385.200,00 + 14.260,35),
+// 98001/102 at 5.000,00, 22010 1.120,00 in and out; the revenue opens at
+// those REC sent (575.760,80) and takes May's 3.200,40 less its deduction of
+// 620,00, its reversal of 50,00 another decrease; the suppliers take LQD's
+// 19.900,00 and AOP's 200,00, give back ALQ's 200,00 and OPS's 11.700,00:
+// 8.200,00; the guarantee 1.500,00 + 100,00 less 400,00: 1.200,00 as EXT
+// holds; the expense LQD less ALQ, 19.700,00. The resources open at
+// January's EMP 6.248.000,00 less March's ANL 4.200,00 committed, the
+// available 585.760,80 less those; May: EMP 71.000,00 + ALQ 200,00
+// committed, ANL 300,00 + LQD 19.900,00 out; LQD + AOP 20.100,00
+// liquidated, ALQ + OPS 11.900,00 out; OPS 11.700,00 used, AOP 200,00 back.
 TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
 {
     const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};
@@ -45,25 +51,35 @@ TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
     const QByteArray balancete = f.readAll();
     EXPECT_EQ(balancete, QByteArray("10;111110100;00000000;0,00;D;2080,40;50,00;2030,40;D;\r\n"
                                     "15;111110100;00000000;F;0,00;D;2080,40;50,00;2030,40;D;\r\n"
-                                    "10;111110600;00000000;10000,00;D;2920,00;12720,00;200,00;D;\r\n"
+                                    "10;111110600;00000000;585760,80;D;2920,00;12720,00;575960,80;D;\r\n"
                                     "17;111110600;00000000;F;22010;100;0,00;D;1120,00;1120,00;0,00;D;\r\n"
-                                    "17;111110600;00000000;F;98001;100;10000,00;D;1800,00;11600,00;200,00;D;\r\n"
+                                    "17;111110600;00000000;F;98001;100;580760,80;D;1800,00;6600,00;575960,80;D;\r\n"
+                                    "17;111110600;00000000;F;98001;102;5000,00;D;0,00;5000,00;0,00;D;\r\n"
+                                    "10;213110100;00000000;0,00;C;11900,00;20100,00;8200,00;C;\r\n"
+                                    "10;218810400;00000000;0,00;C;400,00;1600,00;1200,00;C;\r\n"
                                     "10;231110000;00000000;10000,00;C;0,00;0,00;10000,00;C;\r\n"
-                                    "10;311110100;00000000;0,00;D;10350,00;0,00;10350,00;D;\r\n"
-                                    "10;411210100;00000000;0,00;C;620,00;3200,40;2580,40;C;\r\n"
-                                    "10;821110000;00000000;0,00;C;71000,00;0,00;71000,00;D;\r\n"
-                                    "22;821110000;00000000;F;21;0,00;C;71000,00;0,00;71000,00;D;\r\n"
-                                    "10;821120000;00000000;0,00;C;19900,00;71000,00;51100,00;C;\r\n"
-                                    "22;821120000;00000000;F;21;0,00;C;19900,00;71000,00;51100,00;C;\r\n"
-                                    "10;821130000;00000000;0,00;C;11700,00;19900,00;8200,00;C;\r\n"
-                                    "22;821130000;00000000;F;21;0,00;C;11700,00;19900,00;8200,00;C;\r\n"
-                                    "10;821140000;00000000;0,00;C;0,00;11700,00;11700,00;C;\r\n"
-                                    "22;821140000;00000000;F;21;0,00;C;0,00;11700,00;11700,00;C;\r\n"));
+                                    "10;311110100;00000000;0,00;D;19900,00;200,00;19700,00;D;\r\n"
+                                    "10;399110000;00000000;0,00;D;50,00;0,00;50,00;D;\r\n"
+                                    "10;411210100;00000000;575760,80;C;620,00;3200,40;578341,20;C;\r\n"
+                                    "10;721110000;00000000;585760,80;D;3200,40;670,00;588291,20;D;\r\n"
+                                    "10;821110000;00000000;5658039,20;D;71670,00;3500,40;5726208,80;D;\r\n"
+                                    "22;821110000;00000000;F;98001;5658039,20;D;71670,00;3500,40;5726208,80;D;\r\n"
+                                    "10;821120000;00000000;6243800,00;C;20200,00;71200,00;6294800,00;C;\r\n"
+                                    "22;821120000;00000000;F;98001;6243800,00;C;20200,00;71200,00;6294800,00;C;\r\n"
+                                    "10;821130000;00000000;0,00;C;11900,00;20100,00;8200,00;C;\r\n"
+                                    "22;821130000;00000000;F;98001;0,00;C;11900,00;20100,00;8200,00;C;\r\n"
+                                    "10;821140000;00000000;0,00;C;200,00;11700,00;11500,00;C;\r\n"
+                                    "22;821140000;00000000;F;98001;0,00;C;200,00;11700,00;11500,00;C;\r\n"));
     EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
-    // The month's books: the cash, the bank accounts, the revenue and the
-    // commitments as the monthly package of May sends them.
-    const QStringList livros = ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(*dm, g, TdmGera2022::tAM), ConciliacaoAM::Sem_CO());
+    // The month's books: the cash, the bank accounts and the revenue as the monthly package of May sends them (the
+    // resources, net of May's corrections, below).
+    const QStringList livros = ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(*dm, g, TdmGera2022::tAM), ConciliacaoAM::Sem_CO(),
+                                                        {ConciliacaoAM::Figura::Empenhos});
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    // The year to date: the openings are January to April's packages, May moves by its own with its corrections.
+    const QStringList execucao = ConciliacaoAM::Execucao(balancete, ConciliacaoAM::Meses_Anteriores(*dm, g, TdmGera2022::tAM),
+                                                         ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGera2022::tAM), ExercicioTresDigitos::Execucao(9));
+    EXPECT_TRUE(execucao.isEmpty()) << execucao.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
 }
 

@@ -5,6 +5,7 @@
 // its files, the error file among them, and locks nothing.
 #include "generators/2022/Perfil2022.h"
 #include "generators/2022/tests/DemoAno2022.h"
+#include "generators/common/testkit/ExercicioTresDigitos.h"
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/tests/EscolhasDemo.h"
@@ -17,6 +18,9 @@
 #include <gtest/gtest.h>
 
 namespace DemoPacote2022Test_ {
+
+// EXT 20 keeps its credits one field later than the 2018-2021 layouts'.
+const ConciliacaoAM::TCamposExtras kExtras2022{.ext20Fonte = 3, .ext20Creditos = 8, .aopRegistro = "11", .aopFonte = 7, .aopValor = 8};
 
 // The files that only say "nothing this month" in any city hall's May: no
 // other write-offs nor their annulments are kept by the suite; the single
@@ -98,12 +102,19 @@ TEST_F(DemoPacoteMaio2022, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarn
     const QStringList diferencas = ConciliacaoAM::Diferencas(conteudo, ConciliacaoAM::Sem_CO());
     EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
     // Its payments, commitments, consortium and payables are one set of books with them.
-    // Left out: the bank's other entries (kind 99) also hold the guarantee deposits, which this layout sends under
-    // the same kind as the payments' returns.
+    // Left out: the bank's other entries (kind 99) also hold the guarantees deposited, which this layout sends under
+    // the same kind as the payments' returns (Extras below reads them with EXT's credits).
     using ConciliacaoAM::Livro;
     const std::set<Livro> kLivrosPendentes{Livro::Estornos};
     const QStringList livros = ConciliacaoAM::Livros(conteudo, {.ano = 2022, .mes = 5, .sem = kLivrosPendentes}, ConciliacaoAM::Sem_CO());
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    // Each commitment paid from its own source's money, each other entry explained, each CPF and CNPJ valid.
+    const QStringList fontes = ConciliacaoAM::Fontes(ExercicioTresDigitos::Pagamentos_Por_Ordem(conteudo), ExercicioTresDigitos::kFontes);
+    EXPECT_TRUE(fontes.isEmpty()) << fontes.join(QLatin1Char('\n')).toStdString();
+    const QStringList extras = ConciliacaoAM::Extras(conteudo, ConciliacaoAM::Sem_CO(), kExtras2022);
+    EXPECT_TRUE(extras.isEmpty()) << extras.join(QLatin1Char('\n')).toStdString();
+    const QStringList documentos = ConciliacaoAM::Documentos(conteudo, ExercicioTresDigitos::Documentos(2022));
+    EXPECT_TRUE(documentos.isEmpty()) << documentos.join(QLatin1Char('\n')).toStdString();
     // Its commitments, changes, contracts and procurements are of the planning package's units and actions, its
     // commitments within their lines' appropriations, and its budget balances by source.
     std::map<QString, QByteArray> plano;

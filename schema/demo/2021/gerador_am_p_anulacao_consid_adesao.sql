@@ -1,14 +1,15 @@
 -- Three more files of the monthly package of May 2021 (scripts/demo --ano
 -- 2021): 100,00 of the guarantee return paid on 28 May by order 1074
 -- annulled on the 31st by order 1075, the account taking them back as a
--- negative debit and the item as a negative debit of the month; the user's
+-- negative debit and the item as a credit of the month (the guarantee held
+-- again); the user's
 -- consideration on May's bank accounts file; an adhesion to a neighbouring
 -- consortium's price registration of tyres homologated on 18 May, with its
 -- quotation, the stationer as its winner and its phase-1 responsible.
 
 -- The annulment, a parcel of the return's commitment on its day.
 INSERT INTO EXTRA_LANCAMENTO (PK_EXTRA_LANCAMENTO, DB, EXTRA, EMPRESA, DTLAN, DEBIT, CREDI)
-VALUES (108000, 1, 107001, 1, '2021-05-31', -100, 0);
+VALUES (108000, 1, 107001, 1, '2021-05-31', 0, 100);
 INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMSUBA, VADEM, VAPAG, DTPAG)
 VALUES (108000, 1, 107004, 3, 2, -100, -100, '2021-05-31');
 INSERT INTO SUBORD (PK_SUBORD, DB, ORDPG, PKEMP, NUMSUB) VALUES (108000, 1, 108000, 107004, 3);

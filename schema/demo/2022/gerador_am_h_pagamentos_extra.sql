@@ -1,23 +1,43 @@
 -- The payments and extra-budget items of the monthly package of May 2022
 -- (scripts/demo --ano 2022), all through the payments account 98001 (court
--- code 98001, own resources "100"), which opens the exercise with 10.000,00
--- and records each payment, annulment and deposit of May in the cash book
+-- code 98001), which opens the exercise with 10.000,00 (5.000,00 of own
+-- resources "100", 5.000,00 of the health's "102") and records each payment, annulment and deposit of May in the cash book
 -- (ORDCAI), as the cash bulletin reads it: each payment (and its annulment)
 -- a paid parcel of its day, the deposit a collection of its day. The bank
 -- settled every movement of May on its own day, so the account has nothing
 -- open at the month's end.
 
--- The account and its opening balance, reconciled on the day.
+-- The account, a detail per source, and its opening balances, reconciled
+-- on the day.
 INSERT INTO DESCON (CONTA, EMPRESA, DB, DTLAN, CODIGO_TCE, TIPOCONTABANCARIA_MA, BANCO, AGENCIA, CONTAC, NOME_COMPLETO, FK_AGENCIA)
 VALUES (98001, 1, 1, '2022-01-01', '98001', 1, '001', '0123-4', '98001-5', 'CONTA MOVIMENTO – PAGAMENTOS', 2201);
 INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, DB, BALCO_TCE, ISF, FONCODIGO, VINGRUPO)
 VALUES (98001, 1, 98001, 1, '111110600', 'F', '01', '000');
+-- The health's money (source 102) on the same account, which pays the
+-- consortium's apportionment.
+INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, DB, BALCO_TCE, ISF, FONCODIGO, VINGRUPO)
+VALUES (98001, 2, 98011, 1, '111110600', 'F', '01', '002');
 INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, FK_DESCON_DETALHE, DTCONCILIA)
-VALUES (98001, 98001, 1, '2022-01-01', 10000, 0, 1, 'Saldo de Bancos', 98001, '2022-01-01');
+VALUES (98001, 98001, 1, '2022-01-01', 5000, 0, 1, 'Saldo de Bancos', 98001, '2022-01-01');
+INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, FK_DESCON_DETALHE, DTCONCILIA)
+VALUES (98011, 98001, 2, '2022-01-01', 5000, 0, 1, 'Saldo de Bancos', 98011, '2022-01-01');
+-- The year's collections before May, on the account's own resources: the
+-- services tax of 10 February, the property tax of 15 March and the vehicle
+-- tax's overdue debt with its fines of 12 April, as REC of those months
+-- sends them.
+UPDATE RECEIT SET CONTA = 98001, CONTAD = 1, ORDCRE = NLANC WHERE NLANC IN (21001, 21003, 21016, 21017) AND DB = 1;
+INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, ORDCRE, FK_DESCON_DETALHE, DTCONCILIA)
+VALUES (98012, 98001, 1, '2022-02-10', 176300.45, 0, 1, 'ISS - PRINCIPAL', 21003, 98001, '2022-02-10');
+INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, ORDCRE, FK_DESCON_DETALHE, DTCONCILIA)
+VALUES (98013, 98001, 1, '2022-03-15', 385200, 0, 1, 'IPTU - PRINCIPAL', 21001, 98001, '2022-03-15');
+INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, ORDCRE, FK_DESCON_DETALHE, DTCONCILIA)
+VALUES (98014, 98001, 1, '2022-04-12', 12400, 0, 1, 'IVVC - DÍVIDA ATIVA', 21016, 98001, '2022-04-12');
+INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, ORDCRE, FK_DESCON_DETALHE, DTCONCILIA)
+VALUES (98015, 98001, 1, '2022-04-12', 1860.35, 0, 1, 'IVVC - MULTAS E JUROS DA DÍVIDA ATIVA', 21017, 98001, '2022-04-12');
 
 -- The creditor, registered long before May, and the payer of the city hall.
 INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, NOME, DTCAD)
-VALUES (98001, 1, '01', '45.678.901/0001-23', 'DISTRIBUIDORA LIMPA TUDO LTDA', '2019-02-01');
+VALUES (98001, 1, '01', '56.123.457/0001-48', 'DISTRIBUIDORA LIMPA TUDO LTDA', '2019-02-01');
 INSERT INTO ORDENPER (PK_ORDENPER, DB, EMPRESA, TIPO_OPERACAO, PERINICI, PERFINAL, CODLO, CPF)
 VALUES (98001, 1, 1, '3', '2022-01-01', '2022-12-31', '02.01', '123.456.789-09');
 
@@ -81,7 +101,7 @@ VALUES (98004, 98001, 1, '2022-05-25', 0, -200, 1, 'ANULAÇÃO OP 83 – MATERIA
 -- The guarantee deposits, an extra-budget item registered in May (court
 -- code 1101): 1.500,00 deposited on 6 May by the cleaning supplier, 400,00
 -- returned on 27 May by order 84, 100,00 of that return annulled on 30 May
--- by order 85. Its allocation has no function, so the annexes do not read it.
+-- by order 85 (the guarantee held again, a credit). Its allocation has no function, so the annexes do not read it.
 INSERT INTO TIPO_EXTRA (PK_TIPO_EXTRA, DB, CODIGO, CODTIPO, CODSUBTIPO, CODDESDSUBTIPO, DESCR_SUBTIPO, DESCR_DESDOBRA,
                         CODIGO_TCE, DT_INSERIR)
 VALUES (98001, 1, 98001, 1, 1, 1, 'DEPÓSITOS', 'CAUÇÕES EM DINHEIRO', '1101', '2022-05-02 09:00:00');
@@ -93,7 +113,7 @@ VALUES (98001, 1, 98001, 1, '2022-05-06', 0, 1500);
 INSERT INTO EXTRA_LANCAMENTO (PK_EXTRA_LANCAMENTO, DB, EXTRA, EMPRESA, DTLAN, DEBIT, CREDI)
 VALUES (98002, 1, 98001, 1, '2022-05-27', 400, 0);
 INSERT INTO EXTRA_LANCAMENTO (PK_EXTRA_LANCAMENTO, DB, EXTRA, EMPRESA, DTLAN, DEBIT, CREDI)
-VALUES (98003, 1, 98001, 1, '2022-05-30', -100, 0);
+VALUES (98003, 1, 98001, 1, '2022-05-30', 0, 100);
 INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, FK_DESCON_DETALHE, DTCONCILIA, CHEQN)
 VALUES (98005, 98001, 1, '2022-05-06', 1500, 0, 1, 'CAUÇÃO – DISTRIBUIDORA LIMPA TUDO', 98001, '2022-05-06', 'DEP 9805');
 -- The deposit collected on the item's extra-budget revenue allocation.
@@ -145,10 +165,10 @@ INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, DB, EMPRESA, COMP, DTPAG, VALOR, DESCO, PRO
 VALUES (9501, 88, 1, 1, 'S', '2022-05-20', 5000, 0, 'RATEIO DE MAIO DO CONSÓRCIO DE SAÚDE');
 INSERT INTO SUBORD (PK_SUBORD, DB, ORDPG, PKEMP, NUMSUB) VALUES (9501, 1, 9501, 9501, 2);
 INSERT INTO CHEQORD (CHEQORD, DB, ORDPG, CONTA, CONTAD, VALOR, TIPODOCFINAN, CHEQN)
-VALUES (9501, 1, 9501, 98001, 1, 5000, 6, 'TED 9501');
+VALUES (9501, 1, 9501, 98001, 2, 5000, 6, 'TED 9501');
 INSERT INTO RATEIO_PAGAMENTO (PK_RATEIO_PAGAMENTO, DB, ID, EMPRESA, ORDPG, ORDPGSEQ, DTLAN, VALOR, PKEMP, NEMPG, NUMSUB,
                               CONTA, CONTAD, CHEQN, CHEQORDR)
-VALUES (9501, 1, 9501, 1, 9501, 88, '2022-05-20', 5000, 9501, 95, 2, 98001, 1, 'TED 9501', 9501);
+VALUES (9501, 1, 9501, 1, 9501, 88, '2022-05-20', 5000, 9501, 95, 2, 98001, 2, 'TED 9501', 9501);
 INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, FK_DESCON_DETALHE, CHEQORD, CHEQN, DTCONCILIA)
-VALUES (98008, 98001, 1, '2022-05-20', 0, 5000, 1, 'RATEIO DO CONSÓRCIO DE SAÚDE – OP 88', 98001, 9501, 'TED 9501',
+VALUES (98008, 98001, 2, '2022-05-20', 0, 5000, 1, 'RATEIO DO CONSÓRCIO DE SAÚDE – OP 88', 98011, 9501, 'TED 9501',
         '2022-05-20');
