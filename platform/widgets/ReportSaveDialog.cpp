@@ -22,8 +22,6 @@ QString suffixOf(TReportDevice d) { return d == TReportDevice::Xlsx ? QStringLit
 
 } // namespace ReportSaveDialog_
 
-QString ReportLastSaveFolder() { return ReportSaveDialog_::lastFolder(); }
-
 void ReportSetLastSaveFolder(const QString& folder) { ReportSaveDialog_::lastFolder() = folder; }
 
 TReportSaveChoice ReportChooseSaveFile(QWidget* parent, const QString& proposal,

@@ -19,5 +19,4 @@ TReportSaveChoice ReportChooseSaveFile(QWidget* parent, const QString& proposal,
                                        const std::vector<TReportDevice>& devices);
 
 // The folder the next dialog opens in (none before the first save).
-QString ReportLastSaveFolder();
 void ReportSetLastSaveFolder(const QString& folder);
