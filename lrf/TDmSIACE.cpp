@@ -181,11 +181,6 @@ bool TDmSIACE::arquivoSelecionado() const
     return i >= 0 && itemMarcado(i);
 }
 
-QString TDmSIACE::caminhoBase(const QString& codigo) const
-{
-    return Retorna_Caminho(codigo);
-}
-
 bool TDmSIACE::abreArquivo()
 {
     if (PararProgresso || !arquivoSelecionado())

@@ -103,7 +103,6 @@ private:
     int indiceArquivo() const;
     bool itemMarcado(int indice) const;
     bool arquivoSelecionado() const;
-    QString caminhoBase(const QString& codigo) const;
     bool abreArquivo();
     void gravaLinha(const QString& texto);
     void fechaArquivo();

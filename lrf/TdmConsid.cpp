@@ -38,11 +38,6 @@ TdmConsid::TdmConsid()
     DocumentoLRF::Declara(cdsConsid, DocumentoConsid::Campos(3));
 }
 
-QString TdmConsid::getCaminhoDB(const QString& tipo) const
-{
-    return Retorna_Caminho(tipo);
-}
-
 int TdmConsid::versaoGravada() const
 {
     if (!DocumentoLRF::Existe(DocumentoConsid::Nome))

@@ -37,8 +37,6 @@ public:
     // deletes the document with the last row). True when the row went.
     bool excluir();
 
-    // The folder of a path code.
-    QString getCaminhoDB(const QString& tipo) const;
 
     // The module codes in the order of the module list, and their captions.
     static const QStringList& CodigosModulo();

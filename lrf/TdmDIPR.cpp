@@ -129,12 +129,6 @@ TClientDataSet& TdmDIPR::conjunto(int tipo)
     return conj(tipo).cds;
 }
 
-bool TdmDIPR::carregando(int tipo) const
-{
-    const int i = m_leiaute.indice(tipo);
-    return i >= 0 && m_conjuntos[size_t(i)]->carregando;
-}
-
 void TdmDIPR::carregarXMLs()
 {
     for (auto& c : m_conjuntos) {

@@ -23,8 +23,6 @@ public:
     // The record set of a record type (10 is the header).
     TClientDataSet& conjunto(int tipo);
     TClientDataSet& cabecalho() { return conjunto(10); }
-    // Set while carregarXMLs copies that type's document in.
-    bool carregando(int tipo) const;
 
     // Every document into its record set, stored values unchanged and
     // without checks; the detail sets then show the last header's rows.

@@ -141,12 +141,4 @@ QString SqlExcluiNaoUsadas(TLimpeza limpeza)
     return QStringLiteral("DELETE FROM FONTE_STN A WHERE ") + condicoes.join(QStringLiteral(" AND ")) + QLatin1Char(' ');
 }
 
-QStringList TabelasReferencia(TLimpeza limpeza)
-{
-    QStringList t;
-    for (const FonteSTNListas_::TReferencia& r : FonteSTNListas_::referencias(limpeza))
-        t << r.tabela + QLatin1Char('.') + r.coluna;
-    return t;
-}
-
 } // namespace FonteSTNListas

@@ -51,7 +51,5 @@ QString SqlRenumera();
 // The deletion of every code that none of the cleaning's tables uses,
 // ending with its closing blank (the DB condition goes after it).
 QString SqlExcluiNaoUsadas(TLimpeza limpeza);
-// The tables (and their columns) that keep a code of FONTE_STN alive.
-QStringList TabelasReferencia(TLimpeza limpeza);
 
 } // namespace FonteSTNListas

@@ -42,14 +42,6 @@ void TEvDBDateEdit::setCentury(bool v)
     DataChange();
 }
 
-void TEvDBDateEdit::writeText(const QString& t)
-{
-    const bool antes = m_fromData;
-    m_fromData = true;
-    setText(t);
-    m_fromData = antes;
-}
-
 void TEvDBDateEdit::DataChange()
 {
     const TField* f = m_link.Field();

@@ -69,7 +69,6 @@ private:
     void UpdateData();
     void SetFocused(bool v);
     void DateError(const QString& problem);
-    void writeText(const QString& t);
 
     TEvDateRules m_rules;
     TFieldDataLink m_link;

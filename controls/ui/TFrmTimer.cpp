@@ -93,11 +93,6 @@ int TFrmTimer::FormCount() const
     return FTimerThread ? FTimerThread->FormCount() : 0;
 }
 
-bool TFrmTimer::TimerRunning() const
-{
-    return FTimerThread && FTimerThread->IsRunning();
-}
-
 void TFrmTimer::PlaceTimerForm()
 {
     QRect main;

@@ -28,7 +28,6 @@ public:
     bool Hided() const { return FHided; }
     // The slot this notice's thread was started with (0 before it is shown).
     int FormCount() const;
-    bool TimerRunning() const;
 
     // Dismisses the notice: frees its slot, hides and closes it.
     void HideForm();

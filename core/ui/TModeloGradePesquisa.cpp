@@ -23,14 +23,6 @@ QString TModeloGradePesquisa::CampoDaColuna(int coluna) const
     return f ? f->FieldName() : QString();
 }
 
-int TModeloGradePesquisa::ColunaDoCampo(const QString& campo) const
-{
-    for (int c = 0; c < columnCount(); ++c)
-        if (CampoDaColuna(c).compare(campo, Qt::CaseInsensitive) == 0)
-            return c;
-    return -1;
-}
-
 QVariant TModeloGradePesquisa::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::BackgroundRole)

@@ -16,7 +16,6 @@ public:
     void DefineLinhaInvalida(std::function<bool(int linha)> invalida) { m_invalida = std::move(invalida); }
     // The dataset field shown in a column.
     QString CampoDaColuna(int coluna) const;
-    int ColunaDoCampo(const QString& campo) const;
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 

@@ -204,9 +204,4 @@ QByteArray ParaTexto(const QJsonObject& objeto)
     return QJsonDocument(objeto).toJson(QJsonDocument::Compact);
 }
 
-QByteArray ParaTexto(const QJsonArray& array)
-{
-    return QJsonDocument(array).toJson(QJsonDocument::Compact);
-}
-
 } // namespace PelunaroJson

@@ -56,8 +56,7 @@ QJsonValue Parse(const QByteArray& texto);
 // Removes the pair of that name, if any, and adds the new one.
 void SubstituirPar(QJsonObject& objeto, const QString& nome, const QJsonValue& valor);
 
-// Compact JSON text of an object or array.
+// Compact JSON text of an object.
 QByteArray ParaTexto(const QJsonObject& objeto);
-QByteArray ParaTexto(const QJsonArray& array);
 
 } // namespace PelunaroJson

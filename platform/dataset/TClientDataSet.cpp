@@ -534,11 +534,6 @@ void TClientDataSet::LoadFromFile(const QString& fileName)
     setXMLData(f.readAll(), QFileInfo(fileName).fileName());
 }
 
-void TClientDataSet::setXMLData(const QByteArray& xml, const QString& document)
-{
-    setXMLData(QByteArray(xml), document);
-}
-
 void TClientDataSet::setXMLData(QByteArray&& xml, const QString& document)
 {
     try {

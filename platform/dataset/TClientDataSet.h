@@ -116,10 +116,8 @@ public:
     QByteArray XMLData(bool withChangeLog = true) const { return SaveToPacket(withChangeLog).toXml(); }
     void setXMLData(const QByteArray& xml) { LoadFromPacket(DataPacket::fromXml(xml)); }
     // The same for a stored document: a damaged one raises EInvalidDataPacket
-    // naming `document`.
-    void setXMLData(const QByteArray& xml, const QString& document);
-    // The same, the bytes let go once read (when the caller holds no other
-    // copy): a stored document of tens of megabytes is not kept beside its rows.
+    // naming `document`; the bytes are let go once read, so a stored document
+    // of tens of megabytes is not kept beside its rows.
     void setXMLData(QByteArray&& xml, const QString& document);
     // Raise EDatabaseError when the file cannot be written or read.
     void SaveToFile(const QString& fileName, bool withChangeLog = true) const;

@@ -840,24 +840,6 @@ void TDataSet::AddIndex(const QString& name, const QString& fields, TIndexOption
     m_indexDefs.Add(TIndexDef(name, fields, options, descFields, caseInsFields));
 }
 
-void TDataSet::DeleteIndex(const QString& name)
-{
-    int i = m_indexDefs.IndexOf(name);
-    if (i < 0)
-        raise(QStringLiteral("Index '%1' not found").arg(name));
-    m_indexDefs.Delete(i);
-    if (m_indexName.compare(name, Qt::CaseInsensitive) == 0)
-        setIndexName(QString());
-}
-
-QString TDataSet::currentIndexFields() const
-{
-    if (!m_indexName.isEmpty())
-        if (const TIndexDef* d = m_indexDefs.Find(m_indexName))
-            return d->Fields();
-    return m_indexFieldNames;
-}
-
 void TDataSet::compileFilter(const QString& text, TFilterOptions options, std::unique_ptr<TFilterExpression>& out) const
 {
     out.reset();

@@ -142,9 +142,6 @@ public:
     // A unique index refuses a duplicate key ("Key violation") while it is the current one.
     void AddIndex(const QString& name, const QString& fields, TIndexOptions options = {},
                   const QString& descFields = {}, const QString& caseInsFields = {});
-    void DeleteIndex(const QString& name);
-    // The fields of the current order ("" in natural order).
-    QString currentIndexFields() const;
 
     // ---- searches (the first match in the current order and filter)
     bool Locate(const QString& keyFields, const Variant& keyValue, TLocateOptions options = {});

@@ -80,11 +80,6 @@ void TField::reset(const QString& fieldName, int size)
     OnChange = nullptr;
 }
 
-int TField::Index() const
-{
-    return m_dataSet ? m_dataSet->Fields().IndexOf(this) : -1;
-}
-
 void TField::setIndex(int index)
 {
     if (m_dataSet)

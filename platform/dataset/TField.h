@@ -40,8 +40,7 @@ public:
     const QString& Origin() const { return m_origin; }
     // 1-based number of the column definition; 0 for calculated fields.
     int FieldNo() const { return m_fieldNo; }
-    // Position in the dataset's field list.
-    int Index() const;
+    // Moves the field to that position of the dataset's field list.
     void setIndex(int index);
 
     bool Required() const { return m_required; }

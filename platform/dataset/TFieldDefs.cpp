@@ -15,19 +15,6 @@ TFieldDef& TFieldDefs::Add(TFieldDef def)
     return m_items.back();
 }
 
-void TFieldDefs::Delete(int index)
-{
-    m_items.erase(m_items.begin() + index);
-    renumber();
-}
-
-void TFieldDefs::renumber()
-{
-    int n = 0;
-    for (auto& d : m_items)
-        d.m_fieldNo = ++n;
-}
-
 int TFieldDefs::IndexOf(const QString& name) const
 {
     // Names of other sizes, or ASCII names of other keys, never match: the

@@ -15,7 +15,6 @@ public:
     TFieldDef& Add(const QString& name, TFieldType type, int size = 0, bool required = false);
     TFieldDef& Add(TFieldDef def);
     TFieldDef& AddFieldDef() { return Add(TFieldDef()); }
-    void Delete(int index);
     void Clear() { m_items.clear(); }
 
     // Names compare without regard to letter case; -1 / nullptr when absent.
@@ -28,6 +27,5 @@ public:
     auto end() const { return m_items.end(); }
 
 private:
-    void renumber();
     std::deque<TFieldDef> m_items;
 };

@@ -919,11 +919,6 @@ Variant eval(const Node& n, const std::vector<Variant>& values, bool ci)
 
 } // namespace TFilterExpression_
 
-Variant TFilterExpression::evaluate(const std::vector<Variant>& values) const
-{
-    return TFilterExpression_::eval(*m_root, values, m_caseInsensitive);
-}
-
 bool TFilterExpression::matchesTerms(const std::vector<Variant>& values) const
 {
     // As the ANDs evaluate: a false term ends it, an unknown one does not.

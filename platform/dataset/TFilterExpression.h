@@ -45,7 +45,6 @@ public:
             return false;
         return matchesTerms(values);
     }
-    Variant evaluate(const std::vector<Variant>& values) const;
 
     // Compares values of different kinds as filters do (see above); false in
     // `comparable` when they cannot be ordered.

@@ -29,14 +29,6 @@ void TFDConnectionParams::SetValue(const QString& name, const QString& value)
     m_items.emplace_back(name, value);
 }
 
-bool TFDConnectionParams::Contains(QStringView name) const
-{
-    for (const auto& item : m_items)
-        if (TFDConnectionParams_::sameName(item.first, name))
-            return true;
-    return false;
-}
-
 void TFDConnectionParams::Remove(QStringView name)
 {
     std::erase_if(m_items, [&](const auto& item) { return TFDConnectionParams_::sameName(item.first, name); });

@@ -15,7 +15,6 @@ public:
     // "" when the parameter is not set.
     QString Value(QStringView name) const;
     void SetValue(const QString& name, const QString& value);
-    bool Contains(QStringView name) const;
     void Remove(QStringView name);
     void Clear() { m_items.clear(); }
     const std::vector<std::pair<QString, QString>>& Items() const { return m_items; }

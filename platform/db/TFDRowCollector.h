@@ -9,8 +9,6 @@ public:
     const std::vector<TFDColumnDesc>& Columns() const { return m_columns; }
     const std::vector<std::vector<Variant>>& Rows() const { return m_rows; }
     std::vector<std::vector<Variant>> TakeRows() { return std::move(m_rows); }
-    // Index of the column of that name (case-insensitive), -1 when absent.
-    int ColumnIndex(QStringView name) const;
 
     void Describe(const std::vector<TFDColumnDesc>& columns) override
     {

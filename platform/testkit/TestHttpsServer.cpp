@@ -257,4 +257,3 @@ void TestHttpsServer::LimparRecebidas()
     d->recebidas.clear();
 }
 
-QString TestHttpsServer::ArquivoCertificado() { return TestHttpsServer_::certificado().certificado; }

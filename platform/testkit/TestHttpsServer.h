@@ -74,9 +74,6 @@ public:
     std::vector<TRequisicaoRecebida> Recebidas(const QByteArray& metodo, const QString& padrao) const;
     void LimparRecebidas();
 
-    // The PEM file of the certificate (also set as the client's trusted authority).
-    static QString ArquivoCertificado();
-
 private:
     struct Impl;
     std::unique_ptr<Impl> d;

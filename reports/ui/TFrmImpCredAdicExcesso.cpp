@@ -143,12 +143,6 @@ int TFrmImpCredAdicExcesso::REntidadeItemIndex() const
     return rbEntidade->isChecked() ? 1 : (rbConsolidado->isChecked() ? 0 : -1);
 }
 
-void TFrmImpCredAdicExcesso::setREntidadeItemIndex(int indice)
-{
-    (indice == 1 ? rbEntidade : rbConsolidado)->setChecked(true);
-    REntidadeClick();
-}
-
 void TFrmImpCredAdicExcesso::cmbMesChange()
 {
     const QString mes = cmbMes->currentData().toString();

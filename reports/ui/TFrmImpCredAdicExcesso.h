@@ -39,7 +39,6 @@ public:
     TDmRelatorios* _dmRelatorios = nullptr;
 
     int REntidadeItemIndex() const;
-    void setREntidadeItemIndex(int indice);
 
     void cmbMesChange();
     void REntidadeClick();

@@ -915,12 +915,6 @@ QString Escritores::Publicacao_Aditamento_Por_Termo(const char* coluna, const ch
 }
 
 void Escritores::GeraAM_CONTRATOS_Sem_Reajuste(TModuloGerador& dm,
-                                               const TTabelaCampos<TContrato10SemReajuste>& campos10)
-{
-    GeraAM_CONTRATOS_Sem_Reajuste(dm, campos10, {});
-}
-
-void Escritores::GeraAM_CONTRATOS_Sem_Reajuste(TModuloGerador& dm,
                                                const TTabelaCampos<TContrato10SemReajuste>& campos10,
                                                const TProprioSemReajuste& proprio)
 {

@@ -58,7 +58,6 @@ const TTabelaCampos<TContrato10SemReajuste>& Campos10_CONTRATOS_Sem_Reajuste();
 // The same with the process number 12 characters wide.
 const TTabelaCampos<TContrato10SemReajuste>& Campos10_CONTRATOS_Processo_12();
 
-void GeraAM_CONTRATOS_Sem_Reajuste(TModuloGerador& dm, const TTabelaCampos<TContrato10SemReajuste>& registro10);
 
 // What a year of these layouts writes its own way, each the walk's own
 // where it is not given: contDecLicitacao of CdsAux's current row; record 13
