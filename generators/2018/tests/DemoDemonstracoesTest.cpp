@@ -5,6 +5,7 @@
 // payables without cash are the empty-file record alone.
 #include "generators/2018/tests/DemoAno2018.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/ExercicioTresDigitos.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -75,11 +76,11 @@ TEST_F(DemoDezembro2018, TheExercisesStatementsAreCopiedWithoutALogRow)
     // The thirteen assets, the four long-term ones in the receivables'
     // place, and the sheet's total; 23 liabilities and net assets and the
     // sheet's total.
-    EXPECT_EQ(bp[0], QByteArray("10;10001,07;10002,14;10004,28;10005,35;10007,49;10008,56;7009,63;1500,00;1000,00;"
-                                "500,00;10010,70;10011,77;10012,84;100073,83;"));
+    EXPECT_EQ(bp[0], QByteArray("10;9795,00;4205,00;0,00;1000,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;85000,00;0,00;"
+                                "100000,00;"));
     EXPECT_EQ(bp[1].count(';'), 25) << bp[1].toStdString();
-    EXPECT_TRUE(bp[1].startsWith("20;20001,07;")) << bp[1].toStdString();
-    EXPECT_TRUE(bp[1].endsWith(";20024,68;460298,16;")) << bp[1].toStdString();
+    EXPECT_TRUE(bp[1].startsWith("20;1200,00;")) << bp[1].toStdString();
+    EXPECT_TRUE(bp[1].endsWith(";0,00;100000,00;")) << bp[1].toStdString();
     EXPECT_EQ(bp.mid(7), (QByteArrayList{"71;100;1500,00;", "71;101;2500,50;", "71;102;-300,25;", "71;118;0,00;",
                                          "71;231;0,00;"}));
 
@@ -118,6 +119,17 @@ TEST_F(DemoDezembro2018, ThePayablesWithoutCashAreTheEmptyFileRecord)
         EXPECT_EQ(s.bytes, QByteArray("99;\r\n")) << tipo;
         EXPECT_EQ(s.log, QByteArray()) << tipo;
     }
+}
+
+
+TEST_F(DemoDezembro2018, TheStatementsAreOneExerciseThatCloses)
+{
+    // BO's totals their lines', the balance sheet's 100.000,00 of assets its 20.000,00 of liabilities and 80.000,00 of
+    // equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's May trial
+    // balance's (cash 2.710,40, banks 7.084,60).
+    EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").bytes, Demonstracao("BP").bytes, Demonstracao("DVP").bytes, 979500,
+                                           ExercicioTresDigitos::Demonstracoes(2018)),
+              QStringList());
 }
 
 } // namespace DemoDemonstracoes2018Test_

@@ -4,6 +4,7 @@
 // demo keeps no exercise before it; the FUNDEF court orders of March.
 #include "generators/2019/tests/DemoAno2019.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/ExercicioTresDigitos.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -59,9 +60,9 @@ TEST_F(DemoDezembro2019, TheExercisesStatementsAreCopiedWithoutALogRow)
     ASSERT_EQ(bp.size(), 12);
     // Ten assets and their total; 23 liabilities and net assets and theirs.
     EXPECT_EQ(bp[0].count(';'), 12) << bp[0].toStdString();
-    EXPECT_TRUE(bp[0].endsWith(";100073,83;")) << bp[0].toStdString();
+    EXPECT_TRUE(bp[0].endsWith(";100000,00;")) << bp[0].toStdString();
     EXPECT_EQ(bp[1].count(';'), 25) << bp[1].toStdString();
-    EXPECT_TRUE(bp[1].endsWith(";460298,16;")) << bp[1].toStdString();
+    EXPECT_TRUE(bp[1].endsWith(";100000,00;")) << bp[1].toStdString();
     EXPECT_EQ(bp.mid(7), (QByteArrayList{"71;100;1500,00;", "71;101;2500,50;", "71;102;-300,25;", "71;118;0,00;",
                                          "71;231;0,00;"}));
     const QByteArrayList dfc = Linhas(Demonstracao("DFC").first);
@@ -88,6 +89,17 @@ TEST_F(DemoDezembro2019, ThePayablesWithoutCashWarnThatNoEarlierExerciseIsKept)
     EXPECT_EQ(bytes, QByteArray("99;\r\n"));
     EXPECT_EQ(log, QByteArray("ADVERTENCIA | RPSD | 1 | BASE ANTERIOR NÃO ENCONTRADA! | Os dados do exercício 2018 não foram "
                               "encontrados. | \n"));
+}
+
+
+TEST_F(DemoDezembro2019, TheStatementsAreOneExerciseThatCloses)
+{
+    // BO's totals their lines', the balance sheet's 100.000,00 of assets its 20.000,00 of liabilities and 80.000,00 of
+    // equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's May trial
+    // balance's (cash 2.710,40, banks 7.084,60).
+    EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").first, Demonstracao("BP").first, Demonstracao("DVP").first, 979500,
+                                           ExercicioTresDigitos::Demonstracoes(2019)),
+              QStringList());
 }
 
 } // namespace DemoDemonstracoes2019Test_

@@ -4,6 +4,7 @@
 // demo keeps no exercise before it.
 #include "generators/2020/tests/DemoAno2020.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/ExercicioTresDigitos.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -58,9 +59,9 @@ TEST_F(DemoDezembro2020, TheExercisesStatementsAreCopiedWithoutALogRow)
     ASSERT_EQ(bp.size(), 10);
     // Ten assets and their total; 23 liabilities and net assets and theirs.
     EXPECT_EQ(bp[0].count(';'), 12) << bp[0].toStdString();
-    EXPECT_TRUE(bp[0].endsWith(";100073,83;")) << bp[0].toStdString();
+    EXPECT_TRUE(bp[0].endsWith(";100000,00;")) << bp[0].toStdString();
     EXPECT_EQ(bp[1].count(';'), 25) << bp[1].toStdString();
-    EXPECT_TRUE(bp[1].endsWith(";460298,16;")) << bp[1].toStdString();
+    EXPECT_TRUE(bp[1].endsWith(";100000,00;")) << bp[1].toStdString();
     EXPECT_EQ(bp[7], QByteArray("71;100;1500,00;"));
     EXPECT_EQ(bp[9], QByteArray("71;102;-300,25;"));
 }
@@ -71,6 +72,17 @@ TEST_F(DemoDezembro2020, ThePayablesWithoutCashWarnThatNoEarlierExerciseIsKept)
     EXPECT_EQ(bytes, QByteArray("99;\r\n"));
     EXPECT_EQ(log, QByteArray("ADVERTENCIA | RPSD | 1 | BASE ANTERIOR NÃO ENCONTRADA! | Os dados do exercício 2019 não foram "
                               "encontrados. | \n"));
+}
+
+
+TEST_F(DemoDezembro2020, TheStatementsAreOneExerciseThatCloses)
+{
+    // BO's totals their lines', the balance sheet's 100.000,00 of assets its 20.000,00 of liabilities and 80.000,00 of
+    // equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's May trial
+    // balance's (cash 2.710,40, banks 7.084,60).
+    EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").first, Demonstracao("BP").first, Demonstracao("DVP").first, 979500,
+                                           ExercicioTresDigitos::Demonstracoes(2020)),
+              QStringList());
 }
 
 } // namespace DemoDemonstracoes2020Test_

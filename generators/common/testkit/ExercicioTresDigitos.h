@@ -81,4 +81,19 @@ inline std::vector<ConciliacaoAM::TDocumento> Documentos(int ano = 2020)
     return c;
 }
 
+// Where BP keeps its assets, liabilities and equity and their totals (BO's
+// and DVP's are 2026's places): ten assets in 2019 and 2020, thirteen in
+// 2018 (the long-term receivables split in four), 23 liabilities and equity
+// with the result of the exercise the 21st.
+inline ConciliacaoAM::TCamposDemonstracoes Demonstracoes(int ano = 2020)
+{
+    const int ativos = ano < 2019 ? 13 : 10;
+    ConciliacaoAM::TCamposDemonstracoes c;
+    c.bp = {{"10", 1, ativos, ativos + 1}, {"20", 1, 23, 24}, {"30", 1, 2, 3}, {"40", 1, 2, 3}};
+    c.bpAtivo = ativos + 1;
+    c.bpPassivo = 24;
+    c.bpResultado = 21;
+    return c;
+}
+
 } // namespace ExercicioTresDigitos
