@@ -2,6 +2,7 @@
 // consolidated statements of the exercise are copied from the sheets the
 // demo stores, without a log row.
 #include "generators/2021/tests/DemoAno2021.h"
+#include "generators/common/testkit/ExercicioTresDigitos.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,16 @@ TEST_F(DemoDezembro2021, ThePayablesWithoutCashFindThePreviousExerciseWithoutALo
     EXPECT_EQ(rpsd, QByteArray("99;\r\n"));
     EXPECT_EQ(log, QByteArray());
     EXPECT_EQ(Demonstracao("PREFUNDEF"), (std::pair<QByteArray, QByteArray>{}));
+}
+
+TEST_F(DemoDezembro2021, TheStatementsAreOneExerciseThatCloses)
+{
+    // BO's totals their lines', the balance sheet's 661.500,45 of assets its 20.000,00 of liabilities and 641.500,45 of
+    // equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's May trial
+    // balance's (cash 2.710,40, banks 568.585,05).
+    EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").first, Demonstracao("BP").first, Demonstracao("DVP").first,
+                                           57129545, ExercicioTresDigitos::Demonstracoes(2021)),
+              QStringList());
 }
 
 } // namespace DemoDemonstracoes2021Test_

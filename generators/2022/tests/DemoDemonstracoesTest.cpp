@@ -2,6 +2,7 @@
 // consolidated statements of the exercise are copied from the sheets the
 // demo stores, without a log row.
 #include "generators/2022/tests/DemoAno2022.h"
+#include "generators/common/testkit/ExercicioTresDigitos.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,16 @@ TEST_F(DemoDezembro2022, ThePayablesWithoutCashFindThePreviousExerciseWithoutALo
                                "11;1;101;3500,00;\r\n"));
     EXPECT_EQ(log, QByteArray());
     EXPECT_EQ(Demonstracao("PREFUNDEF"), (std::pair<QByteArray, QByteArray>{}));
+}
+
+TEST_F(DemoDezembro2022, TheStatementsAreOneExerciseThatCloses)
+{
+    // BO's totals their lines', the balance sheet's 668.196,20 of assets its 20.000,00 of liabilities and 648.196,20 of
+    // equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's May trial
+    // balance's (cash 2.030,40, banks 575.960,80).
+    EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").first, Demonstracao("BP").first, Demonstracao("DVP").first,
+                                           57799120, ExercicioTresDigitos::Demonstracoes(2022)),
+              QStringList());
 }
 
 } // namespace DemoDemonstracoes2022Test_

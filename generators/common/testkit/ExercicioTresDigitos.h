@@ -82,17 +82,20 @@ inline std::vector<ConciliacaoAM::TDocumento> Documentos(int ano = 2020)
 }
 
 // Where BP keeps its assets, liabilities and equity and their totals (BO's
-// and DVP's are 2026's places): ten assets in 2019 and 2020, thirteen in
-// 2018 (the long-term receivables split in four), 23 liabilities and equity
-// with the result of the exercise the 21st.
+// and DVP's are 2026's places): thirteen assets in 2018 (the long-term
+// receivables split in four), ten in 2019 and 2020, eleven in 2021 (other
+// credits), twelve in 2022 (biological assets); 23 liabilities and equity
+// to 2020 with the result of the exercise the 21st, 24 from 2021 (the fiscal
+// transfers) with it the 22nd.
 inline ConciliacaoAM::TCamposDemonstracoes Demonstracoes(int ano = 2020)
 {
-    const int ativos = ano < 2019 ? 13 : 10;
+    const int ativos = ano < 2019 ? 13 : ano < 2021 ? 10 : ano == 2021 ? 11 : 12;
+    const int passivos = ano < 2021 ? 23 : 24;
     ConciliacaoAM::TCamposDemonstracoes c;
-    c.bp = {{"10", 1, ativos, ativos + 1}, {"20", 1, 23, 24}, {"30", 1, 2, 3}, {"40", 1, 2, 3}};
+    c.bp = {{"10", 1, ativos, ativos + 1}, {"20", 1, passivos, passivos + 1}, {"30", 1, 2, 3}, {"40", 1, 2, 3}};
     c.bpAtivo = ativos + 1;
-    c.bpPassivo = 24;
-    c.bpResultado = 21;
+    c.bpPassivo = passivos + 1;
+    c.bpResultado = passivos - 2;
     return c;
 }
 
