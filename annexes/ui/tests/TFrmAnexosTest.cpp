@@ -635,11 +635,11 @@ TEST(JanelaAnexosDemo2020, TheDemoExerciseOpensWithRevenueAndExpense)
         const char* sql;
         double valor;
     } casos[] = {
-        // IPTU, ISS, IRRF, FPM, ICMS and the FUNDEB deduction of the IPTU; then
-        // the monthly package's May: IPTU and ISS collected, 50,00 of the
-        // IPTU reversed.
+        // IPTU, ISS, IRRF, FPM, ICMS, the FUNDEB deduction of the IPTU and
+        // the fund's transfers of January to April; then the monthly package's May:
+        // IPTU and ISS collected, 50,00 of the IPTU reversed.
         {"SELECT SUM(MES) AS V FROM RECEITA_NIVEL(:I, :F)",
-         95400.00 - 19080.00 + 61250.35 + 14820.10 + 1812340.00 + 903115.42 + 1250.00 + 830.40 - 50.00},
+         95400.00 - 19080.00 + 61250.35 + 14820.10 + 1812340.00 + 903115.42 + 40000.00 + 1250.00 + 830.40 - 50.00},
         // The annexes' payments; then the monthly package's May: the
         // consortium's apportionment, the small expenses and the bank fee.
         {"SELECT SUM(PAGOMES) AS V FROM DESPESA_NIVEL(:I, :F)", 80000 + 290000 + 150000 + 4000 + 120 + 15.40},
@@ -652,6 +652,23 @@ TEST(JanelaAnexosDemo2020, TheDemoExerciseOpensWithRevenueAndExpense)
         q.Open();
         EXPECT_NEAR(q.FieldByName(QStringLiteral("V")).AsFloat(), c.valor, 0.005) << c.sql;
     }
+    // Annex VIII of January to May: the fund's transfers of group 019,
+    // 10.000,00 a month to April, and no other revenue of the fund.
+    TdmAnexos anexos;
+    anexos.Mexer = QStringLiteral("2020");
+    anexos.dataIni = QDate(2020, 1, 1);
+    anexos.dataFim = QDate(2020, 5, 31);
+    anexos.preparaAnexo8();
+    std::vector<std::pair<QString, Decimal>> linhas;
+    for (anexos.cdsAnexoVIII.First(); !anexos.cdsAnexoVIII.Eof(); anexos.cdsAnexoVIII.Next())
+        linhas.emplace_back(anexos.cdsAnexoVIII.FieldByName(QStringLiteral("codre")).AsString(),
+                            anexos.cdsAnexoVIII.FieldByName(QStringLiteral("receita")).AsBCD());
+    const std::vector<std::pair<QString, Decimal>> esperadas = {{QStringLiteral("1758.01.1.1"), Decimal(40000, 0)},
+                                                                {QStringLiteral("1718.09.1.1"), Decimal()},
+                                                                {QStringLiteral("1321.00.1.1"), Decimal()},
+                                                                {QStringLiteral("1321.00.5.1"), Decimal()}};
+    EXPECT_EQ(linhas, esperadas);
+    EXPECT_EQ(anexos.totaisAnexo8().receitas, Decimal(40000, 0));
 }
 
 } // namespace TFrmAnexosTest_
