@@ -671,4 +671,36 @@ TEST(JanelaAnexosDemo2020, TheDemoExerciseOpensWithRevenueAndExpense)
     EXPECT_EQ(anexos.totaisAnexo8().receitas, Decimal(40000, 0));
 }
 
+// The exercises 2019 and 2018, the 2020 rows a year back: the same
+// transfers in annex VIII, under each year's lines.
+TEST(JanelaAnexosDemo2020, TheYearsBeforeReadTheSameFundebTransfers)
+{
+    struct Caso {
+        const char* ano;
+        const char* complementacao;
+    } casos[] = {{"2019", "1718.09.1.1"}, {"2018", "1758.01.2.1"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ano);
+        const QString ano = QString::fromLatin1(c.ano);
+        TestInstalacao inst(ano, false);
+        FixturaDemo::CarregaDoAnoUmAnoAntes(inst, ano);
+        inst.CriaDM();
+        TdmAnexos anexos;
+        anexos.Mexer = ano;
+        anexos.dataIni = QDate(ano.toInt(), 1, 1);
+        anexos.dataFim = QDate(ano.toInt(), 5, 31);
+        anexos.preparaAnexo8();
+        std::vector<std::pair<QString, Decimal>> linhas;
+        for (anexos.cdsAnexoVIII.First(); !anexos.cdsAnexoVIII.Eof(); anexos.cdsAnexoVIII.Next())
+            linhas.emplace_back(anexos.cdsAnexoVIII.FieldByName(QStringLiteral("codre")).AsString(),
+                                anexos.cdsAnexoVIII.FieldByName(QStringLiteral("receita")).AsBCD());
+        const std::vector<std::pair<QString, Decimal>> esperadas = {
+            {QStringLiteral("1758.01.1.1"), Decimal(40000, 0)},
+            {QString::fromLatin1(c.complementacao), Decimal()},
+            {QStringLiteral("1321.00.1.1"), Decimal()},
+            {QStringLiteral("1321.00.5.1"), Decimal()}};
+        EXPECT_EQ(linhas, esperadas);
+    }
+}
+
 } // namespace TFrmAnexosTest_
