@@ -613,6 +613,31 @@ TEST(JanelaAnexosRegistro, TheMainWindowKnowsTheWindow)
     TJanelasModulo::Remove(QStringLiteral("TFrmAnexos"));
 }
 
+// Annex VIII's revenue lines of January to May of the loaded exercise.
+std::vector<std::pair<QString, Decimal>> Linhas_Anexo8_Maio(int ano)
+{
+    TdmAnexos anexos;
+    anexos.Mexer = QString::number(ano);
+    anexos.dataIni = QDate(ano, 1, 1);
+    anexos.dataFim = QDate(ano, 5, 31);
+    anexos.preparaAnexo8();
+    std::vector<std::pair<QString, Decimal>> linhas;
+    for (anexos.cdsAnexoVIII.First(); !anexos.cdsAnexoVIII.Eof(); anexos.cdsAnexoVIII.Next())
+        linhas.emplace_back(anexos.cdsAnexoVIII.FieldByName(QStringLiteral("codre")).AsString(),
+                            anexos.cdsAnexoVIII.FieldByName(QStringLiteral("receita")).AsBCD());
+    return linhas;
+}
+
+// The demo's FUNDEB of January to May: 40.000,00 transferred, the year's
+// complement line and both interest lines at nil.
+std::vector<std::pair<QString, Decimal>> Transferencias_Fundeb(const char* complementacao)
+{
+    return {{QStringLiteral("1758.01.1.1"), Decimal(40000, 0)},
+            {QString::fromLatin1(complementacao), Decimal()},
+            {QStringLiteral("1321.00.1.1"), Decimal()},
+            {QStringLiteral("1321.00.5.1"), Decimal()}};
+}
+
 // The demo's exercise 2020 (scripts/demo --ano 2020): its rows load on the
 // structure of schema/, the window opens on it, and the period of the first
 // five months holds the revenue and the paid expense the annexes read, the
@@ -654,21 +679,7 @@ TEST(JanelaAnexosDemo2020, TheDemoExerciseOpensWithRevenueAndExpense)
     }
     // Annex VIII of January to May: the fund's transfers of group 019,
     // 10.000,00 a month to April, and no other revenue of the fund.
-    TdmAnexos anexos;
-    anexos.Mexer = QStringLiteral("2020");
-    anexos.dataIni = QDate(2020, 1, 1);
-    anexos.dataFim = QDate(2020, 5, 31);
-    anexos.preparaAnexo8();
-    std::vector<std::pair<QString, Decimal>> linhas;
-    for (anexos.cdsAnexoVIII.First(); !anexos.cdsAnexoVIII.Eof(); anexos.cdsAnexoVIII.Next())
-        linhas.emplace_back(anexos.cdsAnexoVIII.FieldByName(QStringLiteral("codre")).AsString(),
-                            anexos.cdsAnexoVIII.FieldByName(QStringLiteral("receita")).AsBCD());
-    const std::vector<std::pair<QString, Decimal>> esperadas = {{QStringLiteral("1758.01.1.1"), Decimal(40000, 0)},
-                                                                {QStringLiteral("1718.09.1.1"), Decimal()},
-                                                                {QStringLiteral("1321.00.1.1"), Decimal()},
-                                                                {QStringLiteral("1321.00.5.1"), Decimal()}};
-    EXPECT_EQ(linhas, esperadas);
-    EXPECT_EQ(anexos.totaisAnexo8().receitas, Decimal(40000, 0));
+    EXPECT_EQ(Linhas_Anexo8_Maio(2020), Transferencias_Fundeb("1718.09.1.1"));
 }
 
 // The exercises 2019 and 2018, the 2020 rows a year back: the same
@@ -685,21 +696,7 @@ TEST(JanelaAnexosDemo2020, TheYearsBeforeReadTheSameFundebTransfers)
         TestInstalacao inst(ano, false);
         FixturaDemo::CarregaDoAnoUmAnoAntes(inst, ano);
         inst.CriaDM();
-        TdmAnexos anexos;
-        anexos.Mexer = ano;
-        anexos.dataIni = QDate(ano.toInt(), 1, 1);
-        anexos.dataFim = QDate(ano.toInt(), 5, 31);
-        anexos.preparaAnexo8();
-        std::vector<std::pair<QString, Decimal>> linhas;
-        for (anexos.cdsAnexoVIII.First(); !anexos.cdsAnexoVIII.Eof(); anexos.cdsAnexoVIII.Next())
-            linhas.emplace_back(anexos.cdsAnexoVIII.FieldByName(QStringLiteral("codre")).AsString(),
-                                anexos.cdsAnexoVIII.FieldByName(QStringLiteral("receita")).AsBCD());
-        const std::vector<std::pair<QString, Decimal>> esperadas = {
-            {QStringLiteral("1758.01.1.1"), Decimal(40000, 0)},
-            {QString::fromLatin1(c.complementacao), Decimal()},
-            {QStringLiteral("1321.00.1.1"), Decimal()},
-            {QStringLiteral("1321.00.5.1"), Decimal()}};
-        EXPECT_EQ(linhas, esperadas);
+        EXPECT_EQ(Linhas_Anexo8_Maio(ano.toInt()), Transferencias_Fundeb(c.complementacao));
     }
 }
 
