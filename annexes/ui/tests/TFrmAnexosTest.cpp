@@ -613,6 +613,31 @@ TEST(JanelaAnexosRegistro, TheMainWindowKnowsTheWindow)
     TJanelasModulo::Remove(QStringLiteral("TFrmAnexos"));
 }
 
+// Annex VIII's revenue lines of January to May of the loaded exercise.
+std::vector<std::pair<QString, Decimal>> Linhas_Anexo8_Maio(int ano)
+{
+    TdmAnexos anexos;
+    anexos.Mexer = QString::number(ano);
+    anexos.dataIni = QDate(ano, 1, 1);
+    anexos.dataFim = QDate(ano, 5, 31);
+    anexos.preparaAnexo8();
+    std::vector<std::pair<QString, Decimal>> linhas;
+    for (anexos.cdsAnexoVIII.First(); !anexos.cdsAnexoVIII.Eof(); anexos.cdsAnexoVIII.Next())
+        linhas.emplace_back(anexos.cdsAnexoVIII.FieldByName(QStringLiteral("codre")).AsString(),
+                            anexos.cdsAnexoVIII.FieldByName(QStringLiteral("receita")).AsBCD());
+    return linhas;
+}
+
+// The demo's FUNDEB of January to May: 40.000,00 transferred, the year's
+// complement line and both interest lines at nil.
+std::vector<std::pair<QString, Decimal>> Transferencias_Fundeb(const char* complementacao)
+{
+    return {{QStringLiteral("1758.01.1.1"), Decimal(40000, 0)},
+            {QString::fromLatin1(complementacao), Decimal()},
+            {QStringLiteral("1321.00.1.1"), Decimal()},
+            {QStringLiteral("1321.00.5.1"), Decimal()}};
+}
+
 // The demo's exercise 2020 (scripts/demo --ano 2020): its rows load on the
 // structure of schema/, the window opens on it, and the period of the first
 // five months holds the revenue and the paid expense the annexes read, the
@@ -635,11 +660,11 @@ TEST(JanelaAnexosDemo2020, TheDemoExerciseOpensWithRevenueAndExpense)
         const char* sql;
         double valor;
     } casos[] = {
-        // IPTU, ISS, IRRF, FPM, ICMS and the FUNDEB deduction of the IPTU; then
-        // the monthly package's May: IPTU and ISS collected, 50,00 of the
-        // IPTU reversed.
+        // IPTU, ISS, IRRF, FPM, ICMS, the FUNDEB deduction of the IPTU and
+        // the fund's transfers of January to April; then the monthly package's May:
+        // IPTU and ISS collected, 50,00 of the IPTU reversed.
         {"SELECT SUM(MES) AS V FROM RECEITA_NIVEL(:I, :F)",
-         95400.00 - 19080.00 + 61250.35 + 14820.10 + 1812340.00 + 903115.42 + 1250.00 + 830.40 - 50.00},
+         95400.00 - 19080.00 + 61250.35 + 14820.10 + 1812340.00 + 903115.42 + 40000.00 + 1250.00 + 830.40 - 50.00},
         // The annexes' payments; then the monthly package's May: the
         // consortium's apportionment, the small expenses and the bank fee.
         {"SELECT SUM(PAGOMES) AS V FROM DESPESA_NIVEL(:I, :F)", 80000 + 290000 + 150000 + 4000 + 120 + 15.40},
@@ -651,6 +676,27 @@ TEST(JanelaAnexosDemo2020, TheDemoExerciseOpensWithRevenueAndExpense)
         q.ParamByName(QStringLiteral("F")).setAsDate(QDate(2020, 5, 31));
         q.Open();
         EXPECT_NEAR(q.FieldByName(QStringLiteral("V")).AsFloat(), c.valor, 0.005) << c.sql;
+    }
+    // Annex VIII of January to May: the fund's transfers of group 019,
+    // 10.000,00 a month to April, and no other revenue of the fund.
+    EXPECT_EQ(Linhas_Anexo8_Maio(2020), Transferencias_Fundeb("1718.09.1.1"));
+}
+
+// The exercises 2019 and 2018, the 2020 rows a year back: the same
+// transfers in annex VIII, under each year's lines.
+TEST(JanelaAnexosDemo2020, TheYearsBeforeReadTheSameFundebTransfers)
+{
+    struct Caso {
+        const char* ano;
+        const char* complementacao;
+    } casos[] = {{"2019", "1718.09.1.1"}, {"2018", "1758.01.2.1"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ano);
+        const QString ano = QString::fromLatin1(c.ano);
+        TestInstalacao inst(ano, false);
+        FixturaDemo::CarregaDoAnoUmAnoAntes(inst, ano);
+        inst.CriaDM();
+        EXPECT_EQ(Linhas_Anexo8_Maio(ano.toInt()), Transferencias_Fundeb(c.complementacao));
     }
 }
 

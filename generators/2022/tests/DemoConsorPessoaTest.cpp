@@ -104,7 +104,8 @@ TEST_F(Demo2022, MaysConsortiumAndPersonsAreWrittenWithoutALogRow)
     EXPECT_EQ(Linhas("PESSOA"),
               (QByteArrayList{"10;2;12345678000195;CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE;1; ;",
                               "10;2;33444555000181;PAPELARIA \"CENTRAL\" LTDA;2;ATUALIZACAO;",
-                              "10;1;39053344705;MARCIA CORTES;1; ;"}));
+                              "10;1;39053344705;MARCIA CORTES;1; ;",
+                              "10;2;45612378000184;LIVRARIA ESCOLAR DO VALE LTDA;1; ;"}));
 }
 
 } // namespace DemoConsorPessoaTest2022_

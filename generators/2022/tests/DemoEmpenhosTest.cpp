@@ -72,7 +72,7 @@ QByteArrayList Logs_Dos_Empenhos(const QByteArray& log)
 
 const TArquivoDemo kArquivos[] = {
     // 970 and 971 on the contract signed in April, 972 without contract;
-    // each with its source 101 and its creditor (a company, a person).
+    // each with its source 101 and its creditor, a company.
     {"EMP",
      "10;02;02001;04;122;0002;2005; ;339030;00;970;05052022;1;01;1500,00;MATERIAL DE EXPEDIENTE - MAIO;1; ;02001;97;"
      "20042022; ;2; ; ;2; ; ;1; ; ; ; ; ;39053344705; ;\r\n"
@@ -85,7 +85,10 @@ const TArquivoDemo kArquivos[] = {
      "10;02;02001;04;122;0002;2005; ;339030;00;972;12052022;3;01;2000,00;LIVROS DIDATICOS;2; ; ; ; ; ;2; ; ;2; ; ;1;"
      " ; ; ; ; ;39053344705; ;\r\n"
      "11;02001;972;101;2000,00;\r\n"
-     "12;02001;972;1;39053344705;\r\n"},
+     "12;02001;972;2;45612378000184;\r\n"},
+    // The consortium's apportionment 95 (global, element 70) with its
+    // description.
+    {"EMP", ";95;03052022;3;01;60000,00;RATEIO DO CONSORCIO INTERMUNICIPAL DE SAUDE - 2022;"},
     // 300,00 of 970 annulled on the 25th.
     {"ANL",
      "10;02;02001;970;05052022;25052022;97005;1;ANULACAO PARCIAL - SALDO NAO UTILIZADO;300,00;\r\n"
