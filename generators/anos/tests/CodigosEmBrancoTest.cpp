@@ -72,6 +72,10 @@ const std::vector<Caso> kCasos = {
     {"NTF record 20 unit", "2021", {"AM", "NTF", "notas_do_mes", "05"}, {"2023", "2022", "2021"},
      {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '03.01'")},
      "^20;88;A;", ";06052021;03001;02052021;"},
+    // A bank account whose court code is empty: its own number.
+    {"CTB account", "2022", {"AM", "CTB", "maio", "05"}, {"2023", "2022", "2021", "2020", "2019"},
+     {QStringLiteral("UPDATE DESCON SET CODIGO_TCE = '' WHERE CONTA = 505")},
+     "^20;02;505;200;", ";02;505;200;"},
     // A contract whose full object is empty: its short object.
     {"CONTRATOS object", "2019", {"AM", "CONTRATOS", "contratos_do_mes", "05"}, {"2019", "2018"},
      {QStringLiteral("UPDATE CONTRATOS SET OBJETO_COMPLETO = '' WHERE OBJETO = 'SERVIÇOS DE LIMPEZA URBANA'")},
