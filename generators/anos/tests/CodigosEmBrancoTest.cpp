@@ -55,6 +55,27 @@ const std::vector<Caso> kCasos = {
       QStringLiteral("UPDATE CONTRATOS SET CODLO_GESTOR = '02.03' WHERE CODIGO = '0047/2022'")},
      "^30;02;02001;000447;", ";02003;0047;",
      "(30) UNIDADE ORÇAMENTÁRIA DO CONTRATO | (ERRO SICOM CÓD. 132) NÃO INFORMADO. CONTRATO: 0047/2022"},
+    // An empty unit court code reads as none, the unit by its body and unit:
+    // a dispensation's budget line,
+    {"DISPENSA record 16 unit", "2022", {"AM", "DISPENSA", "dispensas", "05"}, {"2022", "2021"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
+     "^16;01;01001;2022;51;1;", ";02;02001;04;122;"},
+    // an opening's,
+    {"ABERLIC record 16 unit", "2021", {"AM", "ABERLIC", "lotes", "05"}, {"2021"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
+     "^16;02;02001;2021;31;", ";02;02001;04;122;"},
+    // a contract's allocation,
+    {"CONTRATOS record 12 unit", "2022", {"AM", "CONTRATOS", "contratos_do_mes", "05"}, {"2023", "2022", "2021", "2020"},
+     {QStringLiteral("INSERT INTO TABUNIDADE (CODLO, DB, CODTCE, ORGAO, UNIDADE) VALUES ('010203', 1, '', '02', '03')")},
+     "^12;[0-9]*0012;", ";02;02003;10;301;"},
+    // an invoice's liquidated commitment.
+    {"NTF record 20 unit", "2021", {"AM", "NTF", "notas_do_mes", "05"}, {"2023", "2022", "2021"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '03.01'")},
+     "^20;88;A;", ";06052021;03001;02052021;"},
+    // A bank account whose court code is empty: its own number.
+    {"CTB account", "2022", {"AM", "CTB", "maio", "05"}, {"2023", "2022", "2021", "2020", "2019"},
+     {QStringLiteral("UPDATE DESCON SET CODIGO_TCE = '' WHERE CONTA = 505")},
+     "^20;02;505;200;", ";02;505;200;"},
     // A contract whose full object is empty: its short object.
     {"CONTRATOS object", "2019", {"AM", "CONTRATOS", "contratos_do_mes", "05"}, {"2019", "2018"},
      {QStringLiteral("UPDATE CONTRATOS SET OBJETO_COMPLETO = '' WHERE OBJETO = 'SERVIÇOS DE LIMPEZA URBANA'")},

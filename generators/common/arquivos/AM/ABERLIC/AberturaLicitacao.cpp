@@ -339,6 +339,7 @@ void Abrir_Sem_Alocacao(TModuloGerador& dm, const QString& condicao)
                       dm.cdsAux7, dm.Valores_Licitacoes_Mes());
 }
 
+// The unit court code reads as in Sql_Previstas.
 void Abrir_Alocacoes(TModuloGerador& dm)
 {
     const TModuloGerador::TValores v = dm.Valores_Licitacoes_Mes();
@@ -714,6 +715,8 @@ std::vector<TTabelaRegistro> Descrever_Processo12()
     return r;
 }
 
+// An empty unit court code reads as none: the court rejects an empty unit,
+// and the body and unit name it.
 QString Sql_Previstas(TModuloGerador& dm, const QString& periodo)
 {
     return QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, COALESCE(NULLIF(TRIM(TU.CODTCE), ''), "

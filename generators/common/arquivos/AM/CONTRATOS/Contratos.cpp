@@ -468,6 +468,8 @@ void Contratos::Abrir_Dotacoes(TModuloGerador& dm, const TValores& valores)
 {
     TValores v = valores;
     v.emplace_back(QStringLiteral("EXERCICIO"), Variant(qint64(dm.AnoAtu.toInt())));
+    // An empty unit court code of an allocation reads as none: the court
+    // rejects an empty unit, and the allocation's body and unit name it.
     dm.Abrir_Consulta(
         QStringLiteral(
             "SELECT DISTINCT con.codigo AS codigo2, te.codaudesp AS codorgao2, "

@@ -117,6 +117,8 @@ void Abrir_Itens(TModuloGerador& dm, const TValoresSQL& valores, const Escritore
         dm.CdsAux1, valores);
 }
 
+// An empty unit court code of an allocation reads as none: the court rejects
+// an empty unit, and the allocation's body and unit name it.
 void Abrir_Dotacoes(TModuloGerador& dm, const TValoresSQL& valores, const Escritores::TProprioSemReajuste& proprio)
 {
     dm.Abrir_Consulta(

@@ -147,6 +147,8 @@ void Contratos::Sem_Assinatura_Do_Contrato(TModuloGerador& dm, const char* regis
                            QString::fromUtf8(ContratosTermos_::kNaoInformado), QString::fromUtf8(ContratosTermos_::kA));
 }
 
+// An empty managing unit court code reads as none, as in the contract's
+// record 10: the court rejects an empty unit.
 QString Contratos::SQL_Unidade(const char* nome)
 {
     return QStringLiteral("COALESCE(NULLIF(TRIM(tu.codtce), ''), tu.orgao || '0' || tu.unidade, con.codlo_gestor) AS ")

@@ -299,6 +299,8 @@ QString Alteradas_Do_Mes()
            + Nao_Encerrada("dc") + TModuloGerador::SQL_Da_Base(QStringLiteral("dc"));
 }
 
+// An agreement number of blanks in the court's pattern is none, as the
+// account code: kept as typed it would send the agreement without a number.
 QString Convenios_Das_Contas(const QString& condicao)
 {
     return QStringLiteral("SELECT ") + Codigo_Conta("dc")

@@ -24,6 +24,8 @@ QString Dispensas::SQL_Do_Mes()
 
 const char* const Dispensas::kSaldos = " FROM CADPROLIC_DETALHE_FIC_SALDO(-1, -1, '', '', '') Z ";
 
+// An empty unit court code reads as none: the court rejects an empty unit,
+// and the body and unit name it.
 QString Dispensas::SQL_Fichas_Dos_Processos(const TModuloGerador& dm, const QString& condicao, TUnidadeDaFicha unidade)
 {
     return QStringLiteral("SELECT CL.PK_CADLIC, CL.PROCLIC AS NROPROCESSO_KWIM, CL.NUMLIC, "

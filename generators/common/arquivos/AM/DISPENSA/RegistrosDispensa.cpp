@@ -160,6 +160,8 @@ QString Sql_Responsaveis_Das_Sessoes()
 // The process's budget lines, each card of its items once with its planned
 // amounts, grouped on the court's classification; an item without a card
 // gives a line without one.
+// An empty unit court code reads as none: the court rejects an empty unit,
+// and the body and unit name it.
 QString Sql_Fichas_Previstas(const TModuloGerador& dm)
 {
     return QStringLiteral("SELECT COALESCE(NULLIF(TRIM(TU.CODTCE), ''), DD.ORGAO || '0' || DD.UNIDADE) AS CODUNIDADE, "

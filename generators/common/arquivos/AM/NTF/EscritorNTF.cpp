@@ -322,6 +322,8 @@ void Gerar(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const Escri
                          "n.dtlan AS dtemissaonf, ");
     const QString colunasLiquidacao =
         QStringLiteral("v.datae AS dtliquidacao, COALESCE(v.liqseq_ordcronol, v.numsub) AS nroliquidacao");
+    // An empty unit court code reads as none, in both selections: the court
+    // rejects an empty unit, and the body and unit name it.
     dm.Abrir_Consulta(
         QStringLiteral("SELECT CAST('N' AS VARCHAR(1)) AS restos, ") + colunasLigacao
             + QStringLiteral("CAST(COALESCE(NULLIF(TRIM(tu.codtce), ''), dd.orgao || '0' || dd.unidade) AS VARCHAR(20)) "

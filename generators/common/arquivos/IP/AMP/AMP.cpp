@@ -10,8 +10,9 @@
 namespace AMP_ {
 
 // The goals and resources of the action :PROJATIV, summed per body, unit,
-// function, sub-function and program; a unit without its court code takes
-// body, "0" and unit.
+// function, sub-function and program; a unit without its court code, or
+// with an empty one, takes body, "0" and unit: the units file sends that
+// unit so, and an empty unit is a rejected record.
 const char* const kMetas =
     "SELECT te.CODAUDESP AS CODIGOORGAO, "
     "COALESCE(NULLIF(tu.CODTCE, ''), a.ORGAO || '0' || a.UNIDADE) AS CODUNIDADE, "
