@@ -9,6 +9,7 @@
 #include "core/IFluxoKWIM.h"
 #include "core/TCadCli.h"
 #include "platform/base/Exception.h"
+#include "platform/db/EFDDBEngineException.h"
 #include "platform/db/TFDBatchTransaction.h"
 #include "platform/text/Regional.h"
 #include "platform/ui/IDialogService.h"
@@ -496,7 +497,19 @@ void Atualiza_Trava(const QString& Tipo, const QString& Empresa, const QString& 
         // The database refused it: nothing is kept as if it had been written.
         const auto pendentes = cds.PendingChanges();
         const QString erro = pendentes.empty() ? QString() : cds.ChangeError(pendentes.front());
+        const std::exception_ptr causa = pendentes.empty() ? nullptr : cds.ChangeException(pendentes.front());
         cds.CancelUpdates();
+        // A row another user holds: the engine's own error, for a caller
+        // that waits for it and tries again.
+        if (causa) {
+            try {
+                std::rethrow_exception(causa);
+            } catch (const EFDDBEngineException& e) {
+                if (e.isDeadlock())
+                    throw;
+            } catch (...) {
+            }
+        }
         throw EDatabaseError(erro);
     }
     cds.Close();

@@ -200,4 +200,123 @@ TEST_P(Colegas, TheRunsOwnWritesNeitherRefuseNorAreRefused)
 INSTANTIATE_TEST_SUITE_P(Maio, Colegas, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<TCaso>& i) { return std::string(i.param.nome); });
 
+// The locks the run writes on the client record (the purchases lock before
+// the files, the movement lock after a clean package) wait, as its own
+// writes do, for a colleague who has that record open:
+// saved within the wait, the lock is moved; held past it, the package stays
+// made and the lock not moved, told in Portuguese naming the registration.
+struct TCasoTrava {
+    const char* nome;
+    const char* ano;
+    int tipo;
+    bool salvaNaEspera;
+    // The lock as no run has moved it yet.
+    const char* limpa;
+    // The colleague's edit, from before the run until it ends (or its save).
+    const char* edicao;
+    // The lock's date(s), and what the run moves it to (the period's last day).
+    const char* trava;
+    const char* movida;
+    // The text of the run's lock write, as the server shows it while waiting.
+    const char* escrita;
+    // Held past the wait: what the user is told.
+    const char* aviso;
+};
+
+void PrintTo(const TCasoTrava& c, std::ostream* os) { *os << c.nome; }
+
+const char* const kCompras2018 =
+    "Não foi possível gravar a trava das movimentações do Módulo Compras: um registro do Cadastro do Cliente "
+    "está sendo alterado por outro usuário";
+const char* const kMovimento2026 =
+    "Não foi possível gravar a trava das movimentações dos Módulos Contas e Compras: um registro do Cadastro do "
+    "Cliente está sendo alterado por outro usuário";
+const char* const kCliente = "UPDATE CADCLI SET CLNT1 = CLNT1";
+const char* const kBloqueioC = "SELECT LIST(COALESCE(CAST(BLOQUEIOC AS VARCHAR(10)), '-')) FROM CADCLI";
+const char* const kBloqueio = "SELECT LIST(COALESCE(CAST(BLOQUEIO AS VARCHAR(10)), '-')) FROM CADCLI";
+
+const TCasoTrava kCasosTrava[] = {
+    {"compras_2018_em_edicao", "2018", TdmGera2018::tAM, false, "UPDATE CADCLI SET BLOQUEIOC = NULL", kCliente,
+     kBloqueioC, "2018-05-31", "SET BLOQUEIOC", kCompras2018},
+    {"compras_2018_salva_na_espera", "2018", TdmGera2018::tAM, true, "UPDATE CADCLI SET BLOQUEIOC = NULL", kCliente,
+     kBloqueioC, "2018-05-31", "SET BLOQUEIOC", kCompras2018},
+    {"movimento_2026_em_edicao", "2026", TdmGERA2026::tAM, false, "UPDATE CADCLI SET BLOQUEIO = NULL", kCliente,
+     kBloqueio, "2026-05-31", "SET BLOQUEIO ", kMovimento2026},
+    {"movimento_2026_salva_na_espera", "2026", TdmGERA2026::tAM, true, "UPDATE CADCLI SET BLOQUEIO = NULL", kCliente,
+     kBloqueio, "2026-05-31", "SET BLOQUEIO ", kMovimento2026},
+};
+
+struct Travas : ServidorAnos::ComServidor, ::testing::WithParamInterface<TCasoTrava> {};
+
+TEST_P(Travas, TheRunsLocksWaitForAColleaguesEdit)
+{
+    const TCasoTrava& caso = GetParam();
+    ServidorAnos::TDemo demo(QString::fromLatin1(caso.ano), TModo::Servidor, Servidor());
+    auto colega = ServidorAnos::Conecta(*Servidor(), demo.Base());
+    colega->ExecSQL(QString::fromLatin1(caso.limpa));
+    const QString antes = valor(*colega, QString::fromLatin1(caso.trava));
+    ASSERT_NE(antes, QString::fromLatin1(caso.movida));
+
+    ServidorAnos::TOpcoes opcoes;
+    std::thread salva;
+    bool viuEsperar = false;
+    opcoes.antes = [&](TModuloGerador& dm) {
+        // A second's wait, not a user's few; a save while the run waits,
+        // time to see it waiting.
+        dm.Espera_Bloqueio = caso.salvaNaEspera ? 20 : 1;
+        colega->StartTransaction();
+        colega->ExecSQL(QString::fromUtf8(caso.edicao));
+        if (!caso.salvaNaEspera)
+            return;
+        salva = std::thread([&] {
+            auto monitor = ServidorAnos::Conecta(*Servidor(), demo.Base());
+            const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+            while (!viuEsperar && std::chrono::steady_clock::now() < limite) {
+                monitor->StartTransaction();
+                viuEsperar = monitor->ExecSQLScalar(
+                                     QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS S WHERE S.MON$STATE = 1 "
+                                                    "AND S.MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                                                    "AND S.MON$SQL_TEXT CONTAINING '%1'")
+                                         .arg(QLatin1String(caso.escrita)))
+                                     .toInt64()
+                             > 0;
+                monitor->Commit();
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            colega->Commit();
+        });
+    };
+    const TExecucao r = demo.Corre(caso.tipo, opcoes);
+    if (salva.joinable())
+        salva.join();
+    if (colega->InTransaction())
+        colega->Rollback();
+    const QString ditos = r.dialogos.join(QLatin1Char('\n'));
+
+    // The package is made either way.
+    EXPECT_TRUE(r.falha.isEmpty()) << r.falha.toStdString();
+    EXPECT_TRUE(r.resultado.startsWith(QLatin1String("pacote=1 "))) << r.resultado.toStdString();
+    if (caso.salvaNaEspera) {
+        EXPECT_TRUE(viuEsperar) << "the run never waited for the colleague's row";
+        EXPECT_EQ(valor(*colega, QString::fromLatin1(caso.trava)), QString::fromLatin1(caso.movida));
+        EXPECT_FALSE(ditos.contains(QStringLiteral("Não foi possível gravar"))) << ditos.toStdString();
+        // The movement lock says it was written.
+        if (caso.trava != kBloqueioC) {
+            EXPECT_TRUE(r.resultado.contains(QLatin1String(" trava=1 "))) << r.resultado.toStdString();
+        }
+        return;
+    }
+    if (caso.trava != kBloqueioC) {
+        EXPECT_TRUE(r.resultado.contains(QLatin1String(" trava=0 "))) << r.resultado.toStdString();
+    }
+    EXPECT_EQ(valor(*colega, QString::fromLatin1(caso.trava)), antes);
+    EXPECT_TRUE(ditos.contains(QString::fromUtf8(caso.aviso))) << ditos.toStdString();
+    EXPECT_TRUE(ditos.contains(QStringLiteral("salve ou cancele essa alteração"))) << ditos.toStdString();
+    for (const char* ingles : {"deadlock", "conflict", "concurrent", "lock"})
+        EXPECT_FALSE(ditos.contains(QLatin1String(ingles), Qt::CaseInsensitive)) << ditos.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Maio, Travas, ::testing::ValuesIn(kCasosTrava),
+                         [](const ::testing::TestParamInfo<TCasoTrava>& i) { return std::string(i.param.nome); });
+
 } // namespace ServidorColegasTest_

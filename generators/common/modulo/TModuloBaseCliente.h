@@ -21,9 +21,6 @@ public:
     // in a transaction of its own (Espera_Bloqueio), and a row it changed
     // renews the reading's view, so that later queries see it.
     void Executar_SQL(const QString& sql, const TValores& valores = {});
-    // Seconds the run's own writes wait for a row another user holds
-    // (a colleague's edit not yet saved) before the run stops.
-    int Espera_Bloqueio = 5;
     // A row the statement `sql` was to change held past that wait: the
     // failure that stops the run, in Portuguese, naming the registration and
     // asking the user to save or cancel the edit and generate again; the

@@ -409,7 +409,7 @@ void TMotorGerador::Travar_Compras(int tipo)
         // while they are written; a later lock (a later month already sent)
         // is never moved back.
         const TTravaCadcli::TResultado r =
-            TTravaCadcli::Gravar(DM->Conexao, TTravaCadcli::TColuna::Compras, data, -1);
+            TTravaCadcli::Gravar(DM->Conexao, TTravaCadcli::TColuna::Compras, data, -1, Espera_Bloqueio);
         if (r.gravadas > 0)
             TravaComprasGravada = data;
         mensagem = r.Texto(texto, QStringLiteral("Trava das movimentações do Módulo Compras"), QStringLiteral("\r"));

@@ -236,6 +236,9 @@ public:
     // The date this run moved the purchases lock to (invalid when it moved
     // none): it stays whatever becomes of the run.
     QDate TravaComprasGravada;
+    // Seconds the run's own writes (its stamps, repairs and locks) wait for
+    // a row another user holds (a colleague's edit not yet saved).
+    int Espera_Bloqueio = 5;
 
     // The run's month: the month combo's first two characters, else today's
     // month for a type whose profile says so, else mesAtu as it was (a

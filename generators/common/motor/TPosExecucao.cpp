@@ -9,6 +9,8 @@
 #include "generators/common/motor/TTravaCadcli.h"
 #include "generators/common/formato/TTituloLayout.h"
 #include "platform/base/Exception.h"
+#include "platform/db/EFDDBEngineException.h"
+#include "platform/db/TFDConnection.h"
 #include "platform/zip/TCompressaoEmFluxo.h"
 #include "platform/zip/TPacoteZip.h"
 #include "platform/os/MotivoSistema.h"
@@ -370,7 +372,8 @@ QString TPosExecucao::gravarTravaMovimento(bool& gravou)
         QString(t.textoMovimento).replace(QLatin1String("{data}"), data.toString(QStringLiteral("dd/MM/yyyy")));
     QString linhas;
     try {
-        const TTravaCadcli::TResultado r = TTravaCadcli::Gravar(DM->Conexao, TTravaCadcli::TColuna::Movimento, data, db);
+        const TTravaCadcli::TResultado r = TTravaCadcli::Gravar(DM->Conexao, TTravaCadcli::TColuna::Movimento, data, db,
+                                                                m_motor.Espera_Bloqueio);
         linhas = r.Texto(texto, TPosExecucao_::kTravaMovimentoMantida, t.juntorTravas);
         gravou = r.gravadas + r.iguais > 0;
     } catch (const std::exception& e) {
@@ -403,7 +406,18 @@ QString TPosExecucao::gravarTravaDiario(bool& gravou)
         if (!numero)
             throw EConvertError(QStringLiteral("a entidade '%1' não é um código válido.").arg(m_empresa));
         // Never moved back; what the entity's row holds afterwards is what the user is told.
-        Atualiza_Trava(QStringLiteral("TDO"), m_empresa, barras);
+        // A colleague's edit of the entity not yet saved is waited for.
+        try {
+            if (DM->Conexao.InTransaction())
+                Atualiza_Trava(QStringLiteral("TDO"), m_empresa, barras);
+            else
+                DM->Conexao.RunInOwnTransaction(m_motor.Espera_Bloqueio,
+                                                [&] { Atualiza_Trava(QStringLiteral("TDO"), m_empresa, barras); });
+        } catch (const EFDDBEngineException& e) {
+            if (!e.isDeadlock())
+                throw;
+            throw EDatabaseError(TTravaCadcli::Texto_Em_Edicao(QStringLiteral("Cadastro de Entidades")));
+        }
         const QDate atual = travaDiario(empresa);
         if (atual.isValid() && atual > data)
             return QStringLiteral("Trava do Diário mantida em '") + atual.toString(QStringLiteral("dd/MM/yyyy"))

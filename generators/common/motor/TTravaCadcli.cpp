@@ -1,6 +1,7 @@
 #include "generators/common/motor/TTravaCadcli.h"
 
 #include "platform/base/Exception.h"
+#include "platform/db/EFDDBEngineException.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
 
@@ -9,6 +10,8 @@
 namespace TTravaCadcli_ {
 
 QString data(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+// The lock written in the caller's transaction.
+TTravaCadcli::TResultado gravar(TFDConnection& conexao, TTravaCadcli::TColuna c, const QDate& data, int db);
 
 } // namespace TTravaCadcli_
 
@@ -48,13 +51,41 @@ QString TTravaCadcli::Nome_Linha(const QString& nome, const QString& db, const Q
     return n.isEmpty() ? QStringLiteral("registro ") + chave : n;
 }
 
-TTravaCadcli::TResultado TTravaCadcli::Gravar(TFDConnection& conexao, TColuna c, const QDate& data, int db)
+QString TTravaCadcli::Texto_Em_Edicao(const QString& cadastro)
 {
-    const QString col = Coluna(c);
-    // One base's row, its number bound; every row without one.
-    const QString onde = db >= 0 ? QStringLiteral(" AND DB = :DB") : QString();
+    return QStringLiteral("um registro do %1 está sendo alterado por outro usuário e a alteração ainda não foi "
+                          "salva.\rPeça a quem o altera que salve ou cancele essa alteração e gere novamente para que "
+                          "a trava seja gravada.")
+        .arg(cadastro);
+}
+
+TTravaCadcli::TResultado TTravaCadcli::Gravar(TFDConnection& conexao, TColuna c, const QDate& data, int db, int espera)
+{
     if (!conexao.Connected())
         conexao.Open();
+    // A colleague who has the client record open and not saved holds its
+    // row: the lock waits for the save rather than failing at once.
+    if (conexao.InTransaction())
+        return TTravaCadcli_::gravar(conexao, c, data, db);
+    TResultado r;
+    try {
+        conexao.RunInOwnTransaction(espera, [&] { r = TTravaCadcli_::gravar(conexao, c, data, db); });
+    } catch (const EFDDBEngineException& e) {
+        if (!e.isDeadlock())
+            throw;
+        throw EDatabaseError(Texto_Em_Edicao(QStringLiteral("Cadastro do Cliente")));
+    }
+    return r;
+}
+
+namespace TTravaCadcli_ {
+
+TTravaCadcli::TResultado gravar(TFDConnection& conexao, TTravaCadcli::TColuna c, const QDate& data, int db)
+{
+    using TResultado = TTravaCadcli::TResultado;
+    const QString col = TTravaCadcli::Coluna(c);
+    // One base's row, its number bound; every row without one.
+    const QString onde = db >= 0 ? QStringLiteral(" AND DB = :DB") : QString();
     TResultado r;
     r.data = data;
     std::vector<Variant> valores{Variant(data)};
@@ -74,9 +105,9 @@ TTravaCadcli::TResultado TTravaCadcli::Gravar(TFDConnection& conexao, TColuna c,
         ++total;
         const QDate atual = q.FieldByName(QStringLiteral("TRAVA")).AsDate();
         if (atual > data)
-            mantidas[atual] << Nome_Linha(q.FieldByName(QStringLiteral("CLNT1")).AsString(),
-                                          q.FieldByName(QStringLiteral("DB")).AsString(),
-                                          q.FieldByName(QStringLiteral("PK_CADCLI")).AsString());
+            mantidas[atual] << TTravaCadcli::Nome_Linha(q.FieldByName(QStringLiteral("CLNT1")).AsString(),
+                                                        q.FieldByName(QStringLiteral("DB")).AsString(),
+                                                        q.FieldByName(QStringLiteral("PK_CADCLI")).AsString());
     }
     q.Close();
     if (total == 0)
@@ -91,3 +122,5 @@ TTravaCadcli::TResultado TTravaCadcli::Gravar(TFDConnection& conexao, TColuna c,
         r.iguais = 0;
     return r;
 }
+
+} // namespace TTravaCadcli_

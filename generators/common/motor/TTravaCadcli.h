@@ -34,8 +34,14 @@ public:
     };
 
     // The rows of base `db`, or every row when `db` is negative. Raises on a
-    // database failure, and when no row is kept.
-    static TResultado Gravar(TFDConnection& conexao, TColuna coluna, const QDate& data, int db);
+    // database failure, and when no row is kept. Outside a transaction of the
+    // caller's, written in one of its own that waits up to `espera` seconds
+    // for a row another user holds; held past it, EDatabaseError in
+    // Portuguese naming the client record (Texto_Em_Edicao).
+    static TResultado Gravar(TFDConnection& conexao, TColuna coluna, const QDate& data, int db, int espera);
+    // Why a lock was not written when a row of `cadastro` stayed held by
+    // another user's edit not yet saved, asking to save or cancel it.
+    static QString Texto_Em_Edicao(const QString& cadastro);
     // The column of a lock: a name of this fixed list, never one from outside.
     static QString Coluna(TColuna coluna);
     // A row of CADCLI as a message names it: its client name, with its base

@@ -11,6 +11,7 @@
 #include "generators/common/tests/AmbienteMotor.h"
 #include "generators/common/tests/TelaGravador.h"
 
+#include "core/Configuracao.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"
@@ -1130,6 +1131,56 @@ TEST_P(PosExecucao, MovementLockOnEveryRowSaysWhatEachRowHolds)
             break;
         }
     }
+}
+
+// A colleague who has the client record or the entity open, not saved,
+// through the run's wait: the package stays made and the lock not moved,
+// told in Portuguese naming the registration and asking to save or cancel.
+TEST_P(PosExecucao, LockRowHeldPastTheWaitIsToldByItsRegistration)
+{
+    struct Caso {
+        const char* nome;
+        int tipo;
+        bool tem;
+        const char* edicao;
+        QString linha;
+    };
+    const Caso casos[] = {
+        {"movimento", tMovimento, temMovimento, "UPDATE CADCLI SET CLNT1 = CLNT1",
+         QStringLiteral("Não foi possível gravar a trava das movimentações dos Módulos Contas e Compras: um registro "
+                        "do Cadastro do Cliente está sendo alterado por outro usuário")},
+        {"diario", tDiario, travas.diario, "UPDATE TABEMPRESA SET NOME = NOME",
+         QStringLiteral("Não foi possível gravar a trava do Diário: um registro do Cadastro de Entidades está sendo "
+                        "alterado por outro usuário")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (!c.tem)
+            continue;
+        inst.CriaDM();
+        inst.Executa(inst.Ano(), {QStringLiteral("UPDATE CADCLI SET BLOQUEIO = NULL"),
+                                  QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = '2031-01-31'")});
+        novaExecucao("05", "31.05.2031", c.tipo);
+        marca(c.tipo);
+        escreveTipo(c.tipo);
+        m->Espera_Bloqueio = 1;
+        TFDConnection colega;
+        Configura_Conexao_Suite(colega, inst.CaminhoBase(inst.Ano()));
+        colega.StartTransaction();
+        colega.ExecSQL(QString::fromLatin1(c.edicao));
+        const auto r = executa(c.tipo);
+        colega.Rollback();
+        EXPECT_TRUE(r.pacoteCriado);
+        EXPECT_FALSE(r.travaGravada);
+        EXPECT_TRUE(r.mensagem.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!")
+                                          + QString::fromLatin1(travas.juntor) + c.linha))
+            << r.mensagem.toStdString();
+        EXPECT_TRUE(r.mensagem.contains(QStringLiteral("salve ou cancele essa alteração"))) << r.mensagem.toStdString();
+        EXPECT_FALSE(r.mensagem.contains(QLatin1String("deadlock"), Qt::CaseInsensitive)) << r.mensagem.toStdString();
+        EXPECT_EQ(dialogos.Calls().back().type, mtWarning);
+        EXPECT_EQ(c.tipo == tDiario ? travaDiario() : bloqueio(), c.tipo == tDiario ? QDate(2031, 1, 31) : QDate());
+    }
+    inst.CriaDM();
 }
 
 // The connection ended by the server before a lock is written (an
