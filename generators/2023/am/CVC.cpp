@@ -21,7 +21,9 @@
 namespace CVC_2023_ {
 
 // The registration's unit: its own, else the cost centre's unit's court
-// code, else the cost centre's body and unit (over vt, tu and cc).
+// code, else the cost centre's body and unit (over vt, tu and cc). An empty
+// code is no code: a unit sent empty is a record the court rejects, and
+// body + "0" + unit name the same unit.
 const char* const kUnidade = "COALESCE(NULLIF(TRIM(vt.CODLO_TCE), ''), NULLIF(TRIM(tu.CODTCE), ''), "
                              "cc.ORGAO || '0' || cc.UNIDADE, '00')";
 

@@ -55,6 +55,17 @@ const std::vector<Caso> kCasos = {
       QStringLiteral("UPDATE CONTRATOS SET CODLO_GESTOR = '02.03' WHERE CODIGO = '0047/2022'")},
      "^30;02;02001;000447;", ";02003;0047;",
      "(30) UNIDADE ORÇAMENTÁRIA DO CONTRATO | (ERRO SICOM CÓD. 132) NÃO INFORMADO. CONTRATO: 0047/2022"},
+    // A commitment's contract whose managing unit's court code is empty:
+    // the unit by its body and unit, not the commitment's (02001),
+    {"EMP record 10 contract unit", "2022", {"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6},
+     {"2021", "2020", "2019"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.02'")},
+     "^10;02;02001;[^;]*;[^;]*;[^;]*;[^;]*;[^;]*;[^;]*;[^;]*;000461;", ";02002;52;"},
+    // and by the managing unit's own code where that comes next.
+    {"EMP record 10 contract unit, own code", "2022", {"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6},
+     {"2023", "2022"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.02'")},
+     "^10;02;02001;[^;]*;[^;]*;[^;]*;[^;]*;[^;]*;[^;]*;[^;]*;000461;", ";02.02;52;"},
     // An empty unit court code reads as none, the unit by its body and unit:
     // a dispensation's budget line,
     {"DISPENSA record 16 unit", "2022", {"AM", "DISPENSA", "dispensas", "05"}, {"2022", "2021"},
@@ -68,10 +79,16 @@ const std::vector<Caso> kCasos = {
     {"CONTRATOS record 12 unit", "2022", {"AM", "CONTRATOS", "contratos_do_mes", "05"}, {"2023", "2022", "2021", "2020"},
      {QStringLiteral("INSERT INTO TABUNIDADE (CODLO, DB, CODTCE, ORGAO, UNIDADE) VALUES ('010203', 1, '', '02', '03')")},
      "^12;[0-9]*0012;", ";02;02003;10;301;"},
-    // an invoice's liquidated commitment.
+    // an invoice's liquidated commitment,
     {"NTF record 20 unit", "2021", {"AM", "NTF", "notas_do_mes", "05"}, {"2023", "2022", "2021"},
      {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '03.01'")},
      "^20;88;A;", ";06052021;03001;02052021;"},
+    // a vehicle's registration, written off in the month, on the
+    // administration's cost centre: that centre's unit.
+    {"CVC registration unit", "2023", {.pacote = "AM", .arquivo = "CVC", .caso = "maio", .mes = "05", .tamanhoEmp = 6},
+     {"2023"},
+     {QStringLiteral("UPDATE VEICULO_TCE SET CODLO_TCE = '' WHERE CODIGO = 2")},
+     "^40;02;[^;]*;RST2B34;", ";02001;RST2B34;"},
     // A bank account whose court code is empty: its own number.
     {"CTB account", "2022", {"AM", "CTB", "maio", "05"}, {"2023", "2022", "2021", "2020", "2019"},
      {QStringLiteral("UPDATE DESCON SET CODIGO_TCE = '' WHERE CONTA = 505")},

@@ -945,6 +945,7 @@ void Contrato_Por_Assinatura(TAno& ano)
                                          "WHEN cl.licit LIKE '%DISPENSA%' OR cl.licit LIKE '%INEXIGIBILIDADE%' THEN '3' "
                                          "WHEN cl.licit LIKE 'MAT / SERV%' OR cl.licit LIKE 'OBRA%' "
                                          "OR cl.licit LIKE 'LEIL%' OR cl.licit LIKE 'PREGÃO%' THEN '2' ELSE '1' END");
+    // An empty court code of the managing unit is no code, read as a missing one.
     ano.unidadeContrato = QStringLiteral("COALESCE(NULLIF(TRIM(tu.codtce), ''), NULLIF(TRIM(c.codlo_gestor), ''), "
                                          "tu.orgao || '0' || tu.unidade)");
 }
@@ -1118,6 +1119,8 @@ void Ano_Assinatura(TAno& a)
     };
     a.tabelas = Tabelas_Assinatura();
     Contrato_Por_Assinatura(a);
+    // An empty court code of the managing unit is no code: a unit sent empty
+    // is a record the court rejects, and body + "0" + unit name the same unit.
     a.unidadeContrato = QStringLiteral("COALESCE(NULLIF(TRIM(tu.codtce), ''), tu.orgao || '0' || tu.unidade, "
                                        "c.codlo_gestor)");
 }
