@@ -84,11 +84,16 @@ const std::vector<Caso> kCasos = {
      {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '03.01'")},
      "^20;88;A;", ";06052021;03001;02052021;"},
     // a vehicle's registration, written off in the month, on the
-    // administration's cost centre: that centre's unit.
+    // administration's cost centre: that centre's unit;
     {"CVC registration unit", "2023", {.pacote = "AM", .arquivo = "CVC", .caso = "maio", .mes = "05", .tamanhoEmp = 6},
      {"2023"},
      {QStringLiteral("UPDATE VEICULO_TCE SET CODLO_TCE = '' WHERE CODIGO = 2")},
      "^40;02;[^;]*;RST2B34;", ";02001;RST2B34;"},
+    // a vehicle's fuel bought under a commitment of that line's unit,
+    {"CVC record 20 commitment unit", "2023", {.pacote = "AM", .arquivo = "CVC", .caso = "maio", .mes = "05", .tamanhoEmp = 6},
+     {"2023"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '010201'")},
+     "^20;02;02003;V0001;2;", ";2;02001;000045;"},
     // A bank account whose court code is empty: its own number.
     {"CTB account", "2022", {"AM", "CTB", "maio", "05"}, {"2023", "2022", "2021", "2020", "2019"},
      {QStringLiteral("UPDATE DESCON SET CODIGO_TCE = '' WHERE CONTA = 505")},

@@ -474,6 +474,8 @@ void Abrir_Gastos(TModuloGerador& dm, const TGastos& g, const QDate& inicio)
     const QString compra = QStringLiteral("SELECT ") + item + doPedido + g.empenhoCompra
                            + QStringLiteral(" AS PKEMP_COMPRA") + itens
                            + QStringLiteral("AND r.ENTR_SAID = 'S' AND r.CODIF IS NOT NULL ");
+    // An empty unit court code is no code: a unit sent empty is a record the
+    // court rejects, and body + "0" + unit name the same unit.
     const QString unidadeEmpenho =
         QStringLiteral("CAST(CASE WHEN dd.EXTRA = 'S' AND dd.BALCO LIKE '3211%' "
                        "THEN COALESCE(NULLIF(TRIM(ta.CODTCE), ''), ta.ORGAO || '0' || ta.UNIDADE) "
