@@ -66,6 +66,8 @@ void Erro(TModuloGerador& dm, const char* legenda, TClientDataSet& cds, const ch
 // (CadastroObras::Valores), with the date the works resumed.
 QString Sql_Situacoes()
 {
+    // An empty court code of the works is no code: a works sent without one is
+    // a record the court rejects, and number + year name the same works.
     return QStringLiteral("SELECT C.NUMERO AS NUMOBRA_KWIM, C.NUMEROTCE, C.ANO AS ANO_OBRA, "
                           "COALESCE(NULLIF(TRIM(C.NUMEROTCE), ''), C.NUMERO || C.ANO) AS COD_OBRA, "
                           "SUBSTRING(C.SITUACAO FROM 1 FOR 1) AS SITUACAO, C.DTSITU, C.PUB_VEICULO, C.PUB_DATA, "

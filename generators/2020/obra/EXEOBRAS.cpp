@@ -59,6 +59,8 @@ QString Sql()
                           "COALESCE(TU.CODTCE, TU.ORGAO || '0' || TU.UNIDADE, A.CODLO_GESTOR) AS COD_UNIDADE, "
                           "A.CODIGO AS CONTRATO_KWIM, ")
            + TModuloGerador::SQL_Numero_Contrato(QStringLiteral("A"))
+           // An empty court code of the works is no code: a works sent without one is
+           // a record the court rejects, and number + year name the same works.
            + QStringLiteral(" AS NRO_CONTRATO, CAST(A.ANO AS VARCHAR(4)) AS EXERCICIO_CONTRATO, "
                             "C.NUMERO AS NUMOBRA_KWIM, "
                             "COALESCE(NULLIF(TRIM(C.NUMEROTCE), ''), C.NUMERO || C.ANO) AS COD_OBRA, "

@@ -257,6 +257,7 @@ bool Descricao_Do_Tipo_9(const QString& tipo)
 QString Codigo_Obra(const TModuloGerador& dm, TClientDataSet& cds, const TAno& ano)
 {
     using CadastroObras_::campo;
+    // An empty court code is no code, as COD_OBRA reads it.
     const QString numeroTce = campo(cds, "NUMEROTCE").trimmed();
     const int desde = dm.perfil().obraCodigoComContratoDesde;
     // Before that exercise a selection need not carry the contract.
@@ -424,6 +425,8 @@ void Salvar_Foto_Medicao(TModuloGerador& dm, const QString& codigoSicom, const Q
 namespace PorSequencial {
 
 // The works columns of the works code, and the code itself to order by.
+// An empty court code of the works is no code: a works sent without one is
+// a record the court rejects, and number + year name the same works.
 const char* const kObra = "C.NUMERO AS NUMOBRA_KWIM, C.NUMEROTCE, C.ANO AS ANO_OBRA, "
                           "COALESCE(NULLIF(TRIM(C.NUMEROTCE), ''), C.NUMERO || C.ANO) AS COD_OBRA";
 

@@ -28,6 +28,8 @@ const CadastroObras::TAno& ano()
 // those of CadastroObras::Valores), under the shared records' column names.
 QString Sql_Situacoes()
 {
+    // An empty court code of the works is no code: a works sent without one is
+    // a record the court rejects, and number + year name the same works.
     return QStringLiteral("SELECT C.NUMERO AS NUMOBRA_KWIM, C.NUMEROTCE, C.ANO AS ANO_OBRA, "
                           "COALESCE(NULLIF(TRIM(C.NUMEROTCE), ''), C.NUMERO || C.ANO) AS COD_OBRA, "
                           "SUBSTRING(C.SITUACAO FROM 1 FOR 1) AS TIPO_SITUACAO, C.DTSITU AS DT_SITUACAO, "

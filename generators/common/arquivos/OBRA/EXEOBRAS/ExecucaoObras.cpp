@@ -99,6 +99,8 @@ QString Sql(int registro)
            + (r10 ? QStringLiteral("CPL.LOTELIC AS NROLOTE")
                   : QStringLiteral("CAST(") + SQL_Tipo_Processo()
                         + QStringLiteral(" AS VARCHAR(1)) AS TIPOPROCESSO"))
+           // An empty court code of the works is no code: a works sent without one is
+           // a record the court rejects, and number + year name the same works.
            + QStringLiteral(", C.NUMERO AS NUMOBRA_KWIM, "
                             "COALESCE(NULLIF(TRIM(C.NUMEROTCE), ''), C.NUMERO || C.ANO) AS COD_OBRA, "
                             "COALESCE(SUBSTRING(A.OBJETO_COMPLETO FROM 1 FOR 500), A.OBJETO, A.OBJETI) "
