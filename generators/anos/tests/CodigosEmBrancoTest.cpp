@@ -98,6 +98,10 @@ const std::vector<Caso> kCasos = {
     {"CTB account", "2022", {"AM", "CTB", "maio", "05"}, {"2023", "2022", "2021", "2020", "2019"},
      {QStringLiteral("UPDATE DESCON SET CODIGO_TCE = '' WHERE CONTA = 505")},
      "^20;02;505;200;", ";02;505;200;"},
+    // A works whose court code is empty: its number and year.
+    {"EXEOBRAS works code", "2021", {"OBRA", "EXEOBRAS", "processo_longo", "05"}, {"2022", "2021"},
+     {QStringLiteral("UPDATE CADOBRA SET NUMEROTCE = '' WHERE PK_CADOBRA = 2102")},
+     "^20;002;02001;32;", ";1;132021;DRENAGEM DA RUA B;"},
     // A contract whose full object is empty: its short object.
     {"CONTRATOS object", "2019", {"AM", "CONTRATOS", "contratos_do_mes", "05"}, {"2019", "2018"},
      {QStringLiteral("UPDATE CONTRATOS SET OBJETO_COMPLETO = '' WHERE OBJETO = 'SERVIÇOS DE LIMPEZA URBANA'")},
@@ -109,7 +113,7 @@ void Confere(const std::vector<Caso>& casos)
     for (const Caso& c : casos) {
         const TAnoTeste& fixtura = *Anos::Ano(QString::fromLatin1(c.fixtura));
         const ExecucaoAno::TPreparo preparo = [&](TestInstalacao& inst, const QString& fixturas) {
-            FixturaSQL::Carrega(inst, fixturas + QStringLiteral("AM/"),
+            FixturaSQL::Carrega(inst, fixturas + QString::fromLatin1(c.mes.pacote) + QLatin1Char('/'),
                                 QString::fromLatin1(c.mes.arquivo) + QLatin1Char('/') + QString::fromLatin1(c.mes.caso)
                                     + QStringLiteral(".sql"));
             inst.Executa(inst.Ano(), c.limpa);
