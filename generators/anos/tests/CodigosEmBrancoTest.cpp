@@ -71,6 +71,11 @@ const std::vector<Caso> kCasos = {
     {"DISPENSA record 16 unit", "2022", {"AM", "DISPENSA", "dispensas", "05"}, {"2022", "2021"},
      {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
      "^16;01;01001;2022;51;1;", ";02;02001;04;122;"},
+    // and so a year back, where two cards of one classification make one line;
+    {"DISPENSA record 16 unit, by classification", "2018", {"AM", "DISPENSA", "fichas_da_classificacao", "05"},
+     {"2019", "2018"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
+     "^16;01;01001;2018;51;1;", ";1;02;02001;04;122;"},
     // an opening's,
     {"ABERLIC record 16 unit", "2021", {"AM", "ABERLIC", "lotes", "05"}, {"2021"},
      {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
