@@ -70,8 +70,7 @@ TEST_F(DemoDezembro2020, ThePayablesWithoutCashWarnThatNoEarlierExerciseIsKept)
 {
     const auto [bytes, log] = Demonstracao("RPSD");
     EXPECT_EQ(bytes, QByteArray("99;\r\n"));
-    EXPECT_EQ(log, QByteArray("ADVERTENCIA | RPSD | 1 | BASE ANTERIOR NÃO ENCONTRADA! | Os dados do exercício 2019 não foram "
-                              "encontrados. | \n"));
+    EXPECT_EQ(log, QByteArray("ADVERTENCIA | RPSD | 1 | BASE ANTERIOR NÃO ENCONTRADA! |  | \n"));
 }
 
 

@@ -66,7 +66,7 @@ bool TModuloBasesAnteriores::Carregar_Documento_Anterior(const QString& nome, TC
         return false;
     const BasesAnteriores_::ConexaoAnteriorGuardada guarda(*DM);
     if (!DM->AbreConexaoAnoAnterior(QString::number(AnoAtu.toInt() - 1), QStringLiteral("1"), false)) {
-        Avisar_Base_Anterior(AnoAtu.toInt() - 1);
+        Gravar_Log({QStringLiteral("BASE ANTERIOR NÃO ENCONTRADA!"), QString(), QString(), true});
         return false;
     }
     TClientDataSet& documento = DM->cdsXML_DB_ANT;
