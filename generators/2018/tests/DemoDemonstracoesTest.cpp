@@ -128,7 +128,7 @@ TEST_F(DemoDezembro2018, TheStatementsAreOneExerciseThatCloses)
     // equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's May trial
     // balance's (cash 2.710,40, banks 7.084,60).
     EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").bytes, Demonstracao("BP").bytes, Demonstracao("DVP").bytes, 979500,
-                                           ExercicioTresDigitos::Demonstracoes(2018)),
+                                           ExercicioTresDigitos::Demonstracoes(13, 23)),
               QStringList());
 }
 

@@ -93,7 +93,7 @@ TEST_F(DemoPacoteMaio2019, TheWholePackageOfMayHoldsItsRecordsAndLocksNothing)
     EXPECT_TRUE(fontes.isEmpty()) << fontes.join(QLatin1Char('\n')).toStdString();
     const QStringList extras = ConciliacaoAM::Extras(*conteudo, kLayout2019, ExercicioTresDigitos::kExtras);
     EXPECT_TRUE(extras.isEmpty()) << extras.join(QLatin1Char('\n')).toStdString();
-    const QStringList documentos = ConciliacaoAM::Documentos(*conteudo, ExercicioTresDigitos::Documentos(2019));
+    const QStringList documentos = ConciliacaoAM::Documentos(*conteudo, ExercicioTresDigitos::Documentos({{"CONTRATOS", "10", 27, 25}, {"REGADESAO", "10", 18, 16}}));
     EXPECT_TRUE(documentos.isEmpty()) << documentos.join(QLatin1Char('\n')).toStdString();
     // Its commitments, changes, contracts and procurements are of the planning package's units and actions, its
     // commitments within their lines' appropriations, and its budget balances by source.

@@ -80,7 +80,7 @@ TEST_F(DemoDezembro2020, TheStatementsAreOneExerciseThatCloses)
     // equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's May trial
     // balance's (cash 2.710,40, banks 7.084,60).
     EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").first, Demonstracao("BP").first, Demonstracao("DVP").first, 979500,
-                                           ExercicioTresDigitos::Demonstracoes(2020)),
+                                           ExercicioTresDigitos::Demonstracoes(10, 23)),
               QStringList());
 }
 

@@ -65,7 +65,7 @@ TEST_F(DemoDezembro2021, TheStatementsAreOneExerciseThatCloses)
     // equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's May trial
     // balance's (cash 2.710,40, banks 568.585,05).
     EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").first, Demonstracao("BP").first, Demonstracao("DVP").first,
-                                           57129545, ExercicioTresDigitos::Demonstracoes(2021)),
+                                           57129545, ExercicioTresDigitos::Demonstracoes(11, 24)),
               QStringList());
 }
 

@@ -120,7 +120,7 @@ TEST_F(DemoPacoteMaio2021, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarn
     EXPECT_TRUE(fontes.isEmpty()) << fontes.join(QLatin1Char('\n')).toStdString();
     const QStringList extras = ConciliacaoAM::Extras(arquivos, kLayout2021, ExercicioTresDigitos::kExtras);
     EXPECT_TRUE(extras.isEmpty()) << extras.join(QLatin1Char('\n')).toStdString();
-    const QStringList documentos = ConciliacaoAM::Documentos(arquivos, ExercicioTresDigitos::Documentos(2021));
+    const QStringList documentos = ConciliacaoAM::Documentos(arquivos, ExercicioTresDigitos::Documentos({{"CONTRATOS", "13", 4, 5}}));
     EXPECT_TRUE(documentos.isEmpty()) << documentos.join(QLatin1Char('\n')).toStdString();
     // Its commitments, changes, contracts and procurements are of the planning package's units and actions, its
     // commitments within their lines' appropriations, and its budget balances by source.

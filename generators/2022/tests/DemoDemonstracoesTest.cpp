@@ -65,7 +65,7 @@ TEST_F(DemoDezembro2022, TheStatementsAreOneExerciseThatCloses)
     // equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's May trial
     // balance's (cash 2.030,40, banks 575.960,80).
     EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").first, Demonstracao("BP").first, Demonstracao("DVP").first,
-                                           57799120, ExercicioTresDigitos::Demonstracoes(2022)),
+                                           57799120, ExercicioTresDigitos::Demonstracoes(12, 24)),
               QStringList());
 }
 

@@ -113,7 +113,7 @@ TEST_F(DemoPacoteMaio2022, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarn
     EXPECT_TRUE(fontes.isEmpty()) << fontes.join(QLatin1Char('\n')).toStdString();
     const QStringList extras = ConciliacaoAM::Extras(conteudo, ConciliacaoAM::Sem_CO(), kExtras2022);
     EXPECT_TRUE(extras.isEmpty()) << extras.join(QLatin1Char('\n')).toStdString();
-    const QStringList documentos = ConciliacaoAM::Documentos(conteudo, ExercicioTresDigitos::Documentos(2022));
+    const QStringList documentos = ConciliacaoAM::Documentos(conteudo, ExercicioTresDigitos::Documentos({{"CONTRATOS", "13", 4, 5}, {"REGADESAO", "10", 18, 19}}));
     EXPECT_TRUE(documentos.isEmpty()) << documentos.join(QLatin1Char('\n')).toStdString();
     // Its commitments, changes, contracts and procurements are of the planning package's units and actions, its
     // commitments within their lines' appropriations, and its budget balances by source.

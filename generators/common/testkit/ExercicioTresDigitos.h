@@ -1,14 +1,13 @@
 #pragma once
-// The year-to-date checks of the layouts of three-digit sources (2018 to
-// 2022, whose demos are the 2020 demo's rows, their copies a year before and
-// after, and 2022's of the same make): where their files keep
-// the fields the checks read (counted from the record type at 0), and the
+// The year-to-date checks of the layouts of three-digit sources (their
+// demos all of one make): where their files keep the fields the checks read (counted from the record type at 0), and the
 // CPF and CNPJ fields of the monthly package with the invoices' access keys
 // that carry the issuer's.
 #include "generators/common/testkit/ConciliacaoExercicio.h"
 
 #include <QByteArrayList>
 #include <QLatin1String>
+#include <initializer_list>
 #include <vector>
 
 namespace ExercicioTresDigitos {
@@ -35,8 +34,8 @@ inline ConciliacaoAM::TArquivos Pagamentos_Por_Ordem(ConciliacaoAM::TArquivos pa
 }
 
 // Where EMP 20, ALQ, AOP 11 (no record 12), REC 11 and ARC 21 keep their
-// amounts (REC 11 and ARC 21 at `receita`: 4 in 2018, 7 in 2019-2021, 9 in
-// 2022), a reversal the cash's other movement.
+// amounts (REC 11 and ARC 21 at the layout's `receita`), a reversal the
+// cash's other movement.
 inline ConciliacaoAM::TCamposExecucao Execucao(int receita)
 {
     return {.emp20Valor = 8, .alq10Valor = 12, .ops11Valor = 11, .aopRegistro = "11", .aopValor = 8, .rec11Valor = receita,
@@ -49,10 +48,17 @@ inline const ConciliacaoAM::TCamposFontes kFontes{.ops11Codigo = 1, .ops11Empenh
 // EXT 20's source and credits; AOP's returns in its record 11 (no 12).
 inline const ConciliacaoAM::TCamposExtras kExtras{.ext20Fonte = 3, .ext20Creditos = 7, .aopRegistro = "11", .aopFonte = 7, .aopValor = 8};
 
-// `ano` 2018 or 2019: CONTRATOS 10 and REGADESAO 10 keep theirs two and one
-// fields earlier; 2021 and 2022: CONTRATOS 13 its representative's one field
-// later; 2022: REGADESAO 10 its responsible's one field later.
-inline std::vector<ConciliacaoAM::TDocumento> Documentos(int ano = 2020)
+// A field a layout keeps elsewhere than the others: in file and record,
+// field `de` is at `para`.
+struct TCampoMovido {
+    const char* arquivo;
+    const char* registro;
+    int de;
+    int para;
+};
+
+// The CPF and CNPJ fields, with the layout's own places given by its year.
+inline std::vector<ConciliacaoAM::TDocumento> Documentos(std::initializer_list<TCampoMovido> movidos = {})
 {
     std::vector<ConciliacaoAM::TDocumento> c{
         {"IDE", "", 1},          {"ORGAO", "10", 3},     {"ORGAO", "10", 5},      {"ORGAO", "10", 9},
@@ -65,32 +71,19 @@ inline std::vector<ConciliacaoAM::TDocumento> Documentos(int ano = 2020)
         {"HOMOLIC", "10", 6},    {"JULGLIC", "10", 6},   {"PARELIC", "10", 7},    {"PESSOA", "10", 2},
         {"REGADESAO", "10", 18}, {"REGADESAO", "15", 11}, {"RESPLIC", "10", 6},   {"RESPLIC", "20", 11},
         {"CONGE", "10", 8},      {"CONGE", "10", 20}};
-    for (ConciliacaoAM::TDocumento& d : c) {
-        if (ano >= 2021 && QLatin1String(d.arquivo) == QLatin1String("CONTRATOS") && QLatin1String(d.registro) == QLatin1String("13") && d.campo == 4)
-            d.campo = 5;
-        if (ano >= 2022 && QLatin1String(d.arquivo) == QLatin1String("REGADESAO") && QLatin1String(d.registro) == QLatin1String("10"))
-            d.campo = 19;
-    }
-    if (ano < 2020)
-        for (ConciliacaoAM::TDocumento& d : c) {
-            if (QLatin1String(d.arquivo) == QLatin1String("CONTRATOS") && QLatin1String(d.registro) == QLatin1String("10"))
-                d.campo = 25;
-            if (QLatin1String(d.arquivo) == QLatin1String("REGADESAO") && QLatin1String(d.registro) == QLatin1String("10"))
-                d.campo = 16;
-        }
+    for (ConciliacaoAM::TDocumento& d : c)
+        for (const TCampoMovido& m : movidos)
+            if (QLatin1String(d.arquivo) == QLatin1String(m.arquivo) && QLatin1String(d.registro) == QLatin1String(m.registro)
+                && d.campo == m.de)
+                d.campo = m.para;
     return c;
 }
 
 // Where BP keeps its assets, liabilities and equity and their totals (BO's
-// and DVP's are 2026's places): thirteen assets in 2018 (the long-term
-// receivables split in four), ten in 2019 and 2020, eleven in 2021 (other
-// credits), twelve in 2022 (biological assets); 23 liabilities and equity
-// to 2020 with the result of the exercise the 21st, 24 from 2021 (the fiscal
-// transfers) with it the 22nd.
-inline ConciliacaoAM::TCamposDemonstracoes Demonstracoes(int ano = 2020)
+// and DVP's are the default places): `ativos` assets and `passivos`
+// liabilities and equity lines, the result of the exercise the third last.
+inline ConciliacaoAM::TCamposDemonstracoes Demonstracoes(int ativos, int passivos)
 {
-    const int ativos = ano < 2019 ? 13 : ano < 2021 ? 10 : ano == 2021 ? 11 : 12;
-    const int passivos = ano < 2021 ? 23 : 24;
     ConciliacaoAM::TCamposDemonstracoes c;
     c.bp = {{"10", 1, ativos, ativos + 1}, {"20", 1, passivos, passivos + 1}, {"30", 1, 2, 3}, {"40", 1, 2, 3}};
     c.bpAtivo = ativos + 1;

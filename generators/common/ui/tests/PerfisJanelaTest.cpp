@@ -410,7 +410,7 @@ TEST_F(PerfisJanela, ProcurementResponsibleBodyOfTheEntity)
 TEST_F(PerfisJanela, TheWindowShowsThisRunOnly)
 {
     const auto mostraExecucao = [](Janela& w) {
-        w.motor.Iniciar_Item_Lista(QStringLiteral("IDE.CSV"), QStringLiteral("AM_01338_02_05_2021"));
+        w.motor.Iniciar_Item_Lista(QStringLiteral("IDE.CSV"), QStringLiteral("AM_01338_02_05_2031"));
         w.LabContaErros->setText(QStringLiteral("2 erros"));
         for (QProgressBar* b : {w.ProgParcial, w.ProgTotal})
             b->setValue(b->maximum());
@@ -576,14 +576,14 @@ TEST_F(PerfisJanela, FullDiskStopsTheRunWithItsOwnMessageAndNoFile)
 TEST_F(PerfisJanela, TheLockNoticeComesAfterTheReasonTheRunStopped)
 {
     const QString aviso = QStringLiteral("A trava das movimentações do Módulo Compras foi atualizada para "
-                                         "'31/05/2018' antes da geração dos arquivos e permanece.");
+                                         "'31/05/2031' antes da geração dos arquivos e permanece.");
     for (const bool tratador : {true, false}) {
         SCOPED_TRACE(tratador);
         Janela& w = abre("18");
         w.ComboTipo->setCurrentIndex(tAM);
         w.EdEmpresa->setText(QStringLiteral("1"));
         w.corre = [&] {
-            w.motor.TravaComprasGravada = QDate(2018, 5, 31);
+            w.motor.TravaComprasGravada = QDate(2031, 5, 31);
             throw Exception(QStringLiteral("Não há mais espaço no dispositivo"));
             return true;
         };
