@@ -39,11 +39,14 @@ join -v1 -t $'\t' "$tmp/defn" "$tmp/mantidas" | cut -f2,3 | sort -u > "$tmp/cand
 # inlined (DW_AT_inline 1 or 3 on the function's abstract entry).
 cut -f2 "$tmp/candidatas" | sort -u | while read -r o; do
   readelf --debug-dump=info "$o" 2>/dev/null | awk '
-    function fecha() { if (cur != "" && inl) { if (spec != "") quer[spec] = 1; else if (ln != "") print ln } }
+    function fecha() { if (cur != "" && inl) { if (decl != "") quer[decl] = 1; else if (ln != "") print ln } }
     /^ *<[0-9]+><[0-9a-f]+>:/ { fecha(); match($0, /<[0-9a-f]+>:/); cur = substr($0, RSTART + 1, RLENGTH - 3)
-                                inl = 0; spec = ""; ln = ""; next }
+                                inl = 0; decl = ""; ln = ""; next }
     /DW_AT_linkage_name/ { ln = $NF; nomes[cur] = ln; next }
-    /DW_AT_specification|DW_AT_abstract_origin/ { if (match($0, /<0x[0-9a-f]+>/)) spec = substr($0, RSTART + 3, RLENGTH - 4); next }
+    # The entry it completes: its declaration or its abstract origin, the
+    # one reference a function entry holds that is neither a type nor a link.
+    /DW_AT_[a-z_]+ *: <0x[0-9a-f]+>/ && !/DW_AT_(type|sibling|object_pointer|containing_type)/ {
+        if (match($0, /<0x[0-9a-f]+>/)) decl = substr($0, RSTART + 3, RLENGTH - 4); next }
     /DW_AT_inline/ { if ($0 ~ /\((declared_)?inlined\)/) inl = 1; next }
     END { fecha(); for (s in quer) if (s in nomes) print nomes[s] }'
 done | sort -u > "$tmp/inlinadas"
