@@ -119,10 +119,17 @@ const ObrasLicitacao::TAnoLicitacoes& ano()
 const std::vector<const char*> kChave{"NUMLIC", "CODPUBL"};
 constexpr bool kCaronaEmBrancoComoN = true;
 
+// Every notice of the month.
+QString Publicacoes()
+{
+    return QStringLiteral("JOIN PUBLICLIC PUB ON PUB.FK_CADLIC = CL.PK_CADLIC AND PUB.EDITAL = 'S' ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("PUB"));
+}
+
 std::vector<TRegraLida> Regras()
 {
     std::vector<TRegraLida> r = ObrasLicitacao::Regras(ano());
-    for (TRegraLida& l : ObrasLicitacao::Regras_Processos_Publicados(kChave, kCaronaEmBrancoComoN))
+    for (TRegraLida& l : ObrasLicitacao::Regras_Processos_Publicados(Publicacoes(), kChave, kCaronaEmBrancoComoN))
         r.push_back(l);
     return r;
 }
@@ -131,12 +138,10 @@ std::vector<TRegraLida> Regras()
 
 QString TdmGera2021::GeraEDITAL_RALIC_Sql(bool apenasObras)
 {
-    // Every notice of the month.
-    const QString doMes = QStringLiteral("JOIN PUBLICLIC PUB ON PUB.FK_CADLIC = CL.PK_CADLIC AND PUB.EDITAL = 'S' ")
-                          + SQL_Da_Base(QStringLiteral("PUB"));
     // A blank CARONA is no adhesion, as the notices' submission control
     // reads it.
-    return ObrasLicitacao::Processos_Publicados(apenasObras, doMes, RALIC_2021_::kChave, RALIC_2021_::kCaronaEmBrancoComoN);
+    return ObrasLicitacao::Processos_Publicados(apenasObras, RALIC_2021_::Publicacoes(), RALIC_2021_::kChave,
+                                                RALIC_2021_::kCaronaEmBrancoComoN);
 }
 
 void TdmGera2021::GeraEDITAL_RALIC()

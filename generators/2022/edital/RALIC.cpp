@@ -123,10 +123,21 @@ const ObrasLicitacao::TAnoLicitacoes& ano()
 const std::vector<const char*> kChave{"NUMLIC"};
 constexpr bool kCaronaEmBrancoComoN = false;
 
+// The process's first notice of the month.
+QString Publicacoes()
+{
+    return QStringLiteral("JOIN PUBLICLIC PUB ON PUB.FK_CADLIC = CL.PK_CADLIC AND PUB.EDITAL = 'S' "
+                          "AND PUB.CODPUBL = (SELECT MIN(P.CODPUBL) FROM PUBLICLIC P WHERE "
+                          "P.FK_CADLIC = CL.PK_CADLIC AND P.EDITAL = 'S' "
+                          "AND P.DTPUB BETWEEN :INICIO AND :FIM ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("P")) + QStringLiteral(") ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("PUB"));
+}
+
 std::vector<TRegraLida> Regras()
 {
     std::vector<TRegraLida> r = ObrasLicitacao::Regras(ano());
-    for (TRegraLida& l : ObrasLicitacao::Regras_Processos_Publicados(kChave, kCaronaEmBrancoComoN))
+    for (TRegraLida& l : ObrasLicitacao::Regras_Processos_Publicados(Publicacoes(), kChave, kCaronaEmBrancoComoN))
         r.push_back(l);
     return r;
 }
@@ -135,14 +146,8 @@ std::vector<TRegraLida> Regras()
 
 QString TdmGera2022::GeraEDITAL_RALIC_Sql(bool apenasObras)
 {
-    // The process's first notice of the month.
-    const QString primeira = QStringLiteral("JOIN PUBLICLIC PUB ON PUB.FK_CADLIC = CL.PK_CADLIC AND PUB.EDITAL = 'S' "
-                                            "AND PUB.CODPUBL = (SELECT MIN(P.CODPUBL) FROM PUBLICLIC P WHERE "
-                                            "P.FK_CADLIC = CL.PK_CADLIC AND P.EDITAL = 'S' "
-                                            "AND P.DTPUB BETWEEN :INICIO AND :FIM ")
-                             + SQL_Da_Base(QStringLiteral("P")) + QStringLiteral(") ")
-                             + SQL_Da_Base(QStringLiteral("PUB"));
-    return ObrasLicitacao::Processos_Publicados(apenasObras, primeira, RALIC_2022_::kChave, RALIC_2022_::kCaronaEmBrancoComoN);
+    return ObrasLicitacao::Processos_Publicados(apenasObras, RALIC_2022_::Publicacoes(), RALIC_2022_::kChave,
+                                                RALIC_2022_::kCaronaEmBrancoComoN);
 }
 
 void TdmGera2022::GeraEDITAL_RALIC()

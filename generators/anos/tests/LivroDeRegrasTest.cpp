@@ -766,6 +766,14 @@ const std::map<QString, const char*> kPalavrasDeUmAno = {
     {QStringLiteral("arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno codItem = \"COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPR"
                     "O)\" (2025)"),
      "2025 reads a blank court item code as none, the item's own code then"},
+    {QStringLiteral("arquivos/EDITAL/RALIC/ObrasLicitacao.h Processos_Publicados publicacoes = \"JOIN PUBLICLIC PUB ON PU"
+                    "B.FK_CADLIC = CL.PK_CADLIC AND PUB.EDITAL = 'S' \" (2021)"),
+     "2021's summary joins every notice of the month"},
+    {QStringLiteral("arquivos/EDITAL/RALIC/ObrasLicitacao.h Processos_Publicados publicacoes = \"JOIN PUBLICLIC PUB ON PU"
+                    "B.FK_CADLIC = CL.PK_CADLIC AND PUB.EDITAL = 'S' AND PUB.CODPUBL = (SELECT MIN(P.CODPUBL) FROM PUBLI"
+                    "CLIC P WHERE P.FK_CADLIC = CL.PK_CADLIC AND P.EDITAL = 'S' AND P.DTPUB BETWEEN :INICIO AND :FIM ) \" "
+                    "(2022)"),
+     "2022's summary joins the process's first notice of the month alone"},
     {QStringLiteral("arquivos/EDITAL/RALIC/ObrasLicitacao.h TAnoLicitacoes ondeLink = \"INFORMAR EM MÓDULO GAVRO >> GERADO"
                     "R CSV >> ABA PARÂMETROS\" (2022)"),
      "the documents link's advice names 2022's module"},

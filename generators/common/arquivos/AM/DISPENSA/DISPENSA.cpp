@@ -458,8 +458,22 @@ std::vector<TTabelaRegistro> Escritores::Tabelas_AM_DISPENSA(const TTabelasDISPE
 
 std::vector<TRegraLida> Escritores::Regras_AM_DISPENSA(const TTabelasDISPENSA& tabelas)
 {
-    return {Regra_Valor(QStringLiteral("arquivos/AM/DISPENSA/RegistrosDispensa.h TTabelasDISPENSA"), "loteDoItem",
-                        tabelas.loteDoItem)};
+    const QString p = QStringLiteral("arquivos/AM/DISPENSA/RegistrosDispensa.h TTabelasDISPENSA");
+    // Records 14 and 16 are the walk's own unless the year takes one of the
+    // shared writers in their place.
+    const auto escrita = [](TRegistrosDISPENSA tomada, TRegistrosDISPENSA compartilhada, const char* nome) {
+        return tomada == nullptr ? QStringLiteral("nullptr")
+               : tomada == compartilhada ? QString::fromLatin1(nome)
+                                         : kRegraPropria;
+    };
+    return {Regra_Valor(p, "loteDoItem", tabelas.loteDoItem),
+            TRegraLida{p, QStringLiteral("registros14"),
+                       escrita(tabelas.registros14, &Responsaveis_Das_Sessoes_DISPENSA,
+                               "&Responsaveis_Das_Sessoes_DISPENSA"),
+                       TTipoRegra::Escolha},
+            TRegraLida{p, QStringLiteral("registros16"),
+                       escrita(tabelas.registros16, &Fichas_Previstas_DISPENSA, "&Fichas_Previstas_DISPENSA"),
+                       TTipoRegra::Escolha}};
 }
 
 void Escritores::GeraAM_DISPENSA(TModuloGerador& dm, const TTabelasDISPENSA& tabelas)

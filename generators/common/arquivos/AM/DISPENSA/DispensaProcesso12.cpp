@@ -149,7 +149,14 @@ const TTabela& k10()
 // Records 11 to 17 of the 12-character tables, their record 20 as 18.
 const Escritores::TTabelasDISPENSA& Tabelas_12()
 {
-    static const Escritores::TTabelasDISPENSA t = Escritores::Tabelas_DISPENSA_Processo12();
+    // The walk's responsibles (14) and planned allocations (16), as the
+    // years after it that keep them take them.
+    static const Escritores::TTabelasDISPENSA t = [] {
+        Escritores::TTabelasDISPENSA r = Escritores::Tabelas_DISPENSA_Processo12();
+        r.registros14 = &Escritores::Responsaveis_Das_Sessoes_DISPENSA;
+        r.registros16 = &Escritores::Fichas_Previstas_DISPENSA;
+        return r;
+    }();
     return t;
 }
 
@@ -259,7 +266,7 @@ void Gravador::detalhes(bool porLote)
             linha(*t.registro13, v, &c);
         });
     const Escritores::TProcessoDISPENSA processo{.chave = Chave(), .processoKwim = processoKwim, .inicio = inicio};
-    Escritores::Responsaveis_Das_Sessoes_DISPENSA(dm, processo);
+    t.registros14(dm, processo);
     cada(Sql_Cotacoes(), cds, [&](TClientDataSet& c) {
         TValores v = Inicio("15");
         v.lote = campo(c, "NROLOTE");
@@ -268,7 +275,7 @@ void Gravador::detalhes(bool porLote)
         v.quantidade = Formata_Valor(c.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 4);
         linha(*t.registro15, v, &c);
     });
-    Escritores::Fichas_Previstas_DISPENSA(dm, processo);
+    t.registros16(dm, processo);
     if (tipoProcesso == u"3" || tipoProcesso == u"4")
         cada(Sql_Credenciados(), cds, [&](TClientDataSet& c) {
             TValores v = fornecedor("18", c);

@@ -53,13 +53,16 @@ QString Colunas_Processo_Publicado()
             "WHEN '04' THEN '4' WHEN '01' THEN '5' END AS REGIMEEXECUCAOOBRAS, ");
 }
 
-std::vector<TRegraLida> Regras_Processos_Publicados(const std::vector<const char*>& chave, bool caronaEmBrancoComoN)
+std::vector<TRegraLida> Regras_Processos_Publicados(const QString& publicacoes, const std::vector<const char*>& chave,
+                                                    bool caronaEmBrancoComoN)
 {
     const QString p = QStringLiteral("arquivos/EDITAL/RALIC/ObrasLicitacao.h Processos_Publicados");
     QStringList colunas;
     for (const char* c : chave)
         colunas << QLatin1String(c);
-    return {Regra_Valor(p, "chave", colunas.join(QStringLiteral(", "))),
+    return {TRegraLida{p, QStringLiteral("publicacoes"), QLatin1Char('"') + publicacoes + QLatin1Char('"'),
+                       TTipoRegra::Consulta, Processos_Publicados(false, publicacoes, chave, caronaEmBrancoComoN)},
+            Regra_Valor(p, "chave", colunas.join(QStringLiteral(", "))),
             Regra_Valor(p, "caronaEmBrancoComoN", caronaEmBrancoComoN)};
 }
 

@@ -30,9 +30,10 @@ QString Processos_Do_Mes(bool apenasObras);
 // too when `caronaEmBrancoComoN`.
 QString Processos_Publicados(bool apenasObras, const QString& publicacoes, const std::vector<const char*>& chave,
                              bool caronaEmBrancoComoN);
-// What a year gives Processos_Publicados, for the rule ledger (its join of
-// the notices is the year's own text).
-std::vector<TRegraLida> Regras_Processos_Publicados(const std::vector<const char*>& chave, bool caronaEmBrancoComoN);
+// What a year gives Processos_Publicados, for the rule ledger: its join of
+// the notices (the year's own text, read in its statement) and the rest.
+std::vector<TRegraLida> Regras_Processos_Publicados(const QString& publicacoes, const std::vector<const char*>& chave,
+                                                    bool caronaEmBrancoComoN);
 // The columns of a notice's record 10 the years read alike, over the
 // process CL, its notice PUB and its works OB, up to the works regime; each
 // followed by ", ".
