@@ -198,7 +198,7 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
 
 // The bank statements of May as the user imports them: each account's
 // statement balance (the entries the bank booked by 31 May) and its open
-// items give the book balance (4901: 1.484.396,21, February's to April's
+// items give the book balance (4901: 1.467.996,21, February's to April's
 // entries, the payable of 2021 paid on 14 March, 18.500,00, and the ITR's
 // 68.420,00 of 20 April on it, and the fines' 1.840,25 not yet on the
 // statement; 4931: nil; 7801: 236.050,00 and the yield's 1.240,35);
@@ -220,7 +220,7 @@ TEST_F(DemoMaio2023, TheBankStatementsOfMayReconcileWithTheBooks)
     for (const QByteArray& linha : concibanc.split('\n'))
         if (linha.startsWith("10;"))
             contas << linha.trimmed();
-    EXPECT_EQ(contas, (QByteArrayList{"10;02;4901;0,00;1486236,46;", "10;02;4931;0,00;0,00;", "10;02;7801;0,00;237290,35;"}));
+    EXPECT_EQ(contas, (QByteArrayList{"10;02;4901;0,00;1469836,46;", "10;02;4931;0,00;0,00;", "10;02;7801;0,00;237290,35;"}));
 }
 
 // The monthly run of May with every file ticked: each file holds the

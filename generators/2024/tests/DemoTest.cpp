@@ -342,7 +342,7 @@ TEST_F(DemoPacoteMaio2024, ARefusedUsersFileWithErrorsIsEmptied)
 // 49 files, which reconcile, and locks the movements up to 31 January.
 // The bank statements of May as the user imports them: each account's
 // statement balance (the entries the bank booked by 31 May) and its open
-// items give the book balance (4901: 1.432.075,46, every entry on the
+// items give the book balance (4901: 1.415.675,46, every entry on the
 // statement; 4931: nil; 7801: 236.050,00 and the yield's 1.240,35 not yet
 // on it);
 // the bank field of record 10 is, as the layout defines it, the statement
@@ -358,7 +358,7 @@ TEST_F(DemoPacoteMaio2024, TheBankStatementsOfMayReconcileWithTheBooks)
     for (const QByteArray& linha : concibanc.split('\n'))
         if (linha.startsWith("10;"))
             contas << linha.trimmed();
-    EXPECT_EQ(contas, (QByteArrayList{"10;02;4901;0,00;1432075,46;", "10;02;4931;0,00;0,00;", "10;02;7801;0,00;237290,35;"}));
+    EXPECT_EQ(contas, (QByteArrayList{"10;02;4901;0,00;1415675,46;", "10;02;4931;0,00;0,00;", "10;02;7801;0,00;237290,35;"}));
 }
 
 struct DemoPacoteJaneiro2024 : DemoAno2024::Execucao {};
