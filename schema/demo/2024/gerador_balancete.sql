@@ -6,9 +6,10 @@
 -- free resources 60.000,00 and its SUS sub-account 6.000,00, 7801's FUNDEB
 -- 3.500,00), move before May as it does (January's sale into the asset
 -- sales' source 1755000, January's payment and the cash's supply, deposited
--- back on 28 February; the INSS of March paid on 15 April) and in May by
--- the month's entries and exits, so that May opens and closes as CAIXA and
--- CTB of May do.
+-- back on 28 February; February's to April's collections and payments,
+-- schema/demo/2024/gerador_am_maio_meses.sql, the FUNDEB's VAAF on its own
+-- source 1541000) and in May by the month's entries and exits, so that May
+-- opens and closes as CAIXA and CTB of May do.
 INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, TIPO, IDENTIFICADOR_SUP_FINAN) VALUES ('111110100', '(15)', 'A', 'F');
 INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, TIPO, IDENTIFICADOR_SUP_FINAN) VALUES ('111110600', '(17)', 'A', 'F');
 INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, TIPO) VALUES ('213110100', NULL, 'A');
@@ -37,27 +38,33 @@ INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_F
 INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) VALUES (1, '237110100', '05', 5000, 0, 0, 5000);
 
 -- The other side of each entry, every correction booked apart:
--- - the opening's equity, 69.500,00 (its accumulated results are left out
---   of a city hall's months after January);
+-- - the opening's payables of earlier years (2117's 2.400,75, 7815's
+--   9.800,00) and equity, 57.299,25, the rest of the cash (its accumulated
+--   results are left out of a city hall's months after January);
 -- - the revenue as REC sends it less ARC's reversals (the layout takes them
---   off the revenue): 2.500,00 in January, 306.220,50 in May (306.700,50
---   less the 480,00 of IPTU paid twice, which never reached the bank), and
---   May's ISS restitution (3.210,00) as its debit;
--- - the expense as the liquidations (LQD: 2.500,00 in January, 6.800,00 in
---   May) less ALQ's 300,00, and the servants' INSS withheld (980,00 of
---   March on 5 April, 1.020,00 of April on 30 April);
+--   off the revenue): 2.500,00 in January, 187.420,66 in February,
+--   1.107.100,80 in March, 121.530,00 in April less the IPTU restituted
+--   (2.875,40, its debit), 306.220,50 in May (306.700,50 less the 480,00 of
+--   IPTU paid twice, which never reached the bank), and May's ISS
+--   restitution (3.210,00) as its debit;
+-- - the expense as the liquidations (LQD: 2.500,00 in January, 60.000,00
+--   in March, 58.400,00 in April, 6.800,00 in May) less ALQ's 300,00;
 -- - the suppliers (213110100) credited by the liquidations and AOP's
---   100,00 returned, debited by the payments and ALQ: 100,00 owed at May's
---   end; the INSS withheld (218810101) credited by the withholdings and
---   AEX's 980,00 of the payment made twice, debited by the payments (980,00
---   on 15 April, 1.020,00 on 20 May): May opens at 1.020,00 and closes at
---   980,00, as EXT sends them;
+--   100,00 returned, debited by the payments (their amounts withheld
+--   included), the payables of earlier years paid (8.600,75 in March) and
+--   ALQ: 3.700,00 owed at May's end (7815's 3.600,00 and 100,00); the INSS
+--   withheld (218810101) credited by the withholdings (980,00 on 10 March,
+--   1.020,00 on 30 April) and AEX's 980,00 of the payment made twice,
+--   debited by the payments (980,00 on 15 April, 1.020,00 on 20 May): May
+--   opens at 1.020,00 and closes at 980,00, as EXT sends them;
 -- - the available resources (721110000 against 821110000) opened with the
---   cash and moved by the revenue, less its restitution; the
---   commitments (EMP: 2.500,00 in January, 7.000,00 in May, less ANL's
+--   cash and moved by the revenue, less its restitutions and the payables
+--   of earlier years paid; the commitments (EMP: 2.500,00 in January,
+--   60.000,00 in March, 58.400,00 in April, 7.000,00 in May, less ANL's
 --   200,00) move them to the committed ones (821120000), the liquidations
 --   (less ALQ) on to those committed to liquidation (821130000) and the
---   payments (OPS 11, less AOP) on to those used (821140000).
+--   payments (OPS 11 of the exercise's commitments, less AOP) on to those
+--   used (821140000).
 INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) VALUES (1, '213110100', '00', -12200.75, 0, 0, -12200.75);
 INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) VALUES (1, '213110100', '01', -12200.75, 2500, 2500, -12200.75);
 INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) VALUES (1, '213110100', '02', -12200.75, 0, 0, -12200.75);
