@@ -494,6 +494,38 @@ TEST_F(DemoMaio2023, JanuarysRunIsCleanAndLocksTheMovements)
         << arquivo("OPS").toStdString();
 }
 
+// February to April are the books' months too, the 2024 rows a year
+// earlier with the exercise's own (the ITR's transfer of 20 April, the
+// payable of 2021 paid on 14 March): each month's cash bulletin has no
+// failed day, the window's run of the month is clean and locks the
+// movements to the month's end, and its banks, revenue, commitments and
+// payments are one set of books.
+TEST_F(DemoMaio2023, FebruaryToAprilAreCleanPackagesOfTheBooks)
+{
+    for (const int mes : {2, 3, 4}) {
+        SCOPED_TRACE(mes);
+        const QDate inicio(2023, mes, 1), fim(2023, mes, inicio.daysInMonth());
+        const TDiasBoletim b = Dias_Boletim(inicio.toString(QStringLiteral("dd/MM/yyyy")),
+                                            fim.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("1"));
+        EXPECT_FALSE(b.falhou);
+        EXPECT_EQ(b.falhos, QStringList());
+        TdmGera2023 dm;
+        ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2023(), TdmGera2023::tAM, saida.path(), mes)) << dita();
+        EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
+        dialogos.Clear();
+        const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGera2023::tAM, QStringLiteral("1")).Executar();
+        ASSERT_TRUE(r.pacoteCriado);
+        EXPECT_TRUE(r.travaGravada);
+        EXPECT_EQ(bloqueio().toDate(), fim);
+        const auto conteudo = ZipLido::Conteudo(r.pacote);
+        ASSERT_TRUE(conteudo.has_value());
+        QStringList d = ConciliacaoAM::Diferencas(*conteudo);
+        d << ConciliacaoAM::Livros(*conteudo, {.ano = 2023, .mes = mes, .sem = {}}) << ConciliacaoAM::Extras(*conteudo);
+        EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+        dialogos.Clear();
+    }
+}
+
 // May's files are the same whether or not January was run before: January
 // neither moves the extra-budget items to another source (their former one
 // is kept) nor sends the books' advisory, which May would then leave out.

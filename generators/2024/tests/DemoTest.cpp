@@ -420,4 +420,43 @@ TEST_F(DemoPacoteJaneiro2024, JanuarysRunIsCleanAndLocksTheMovements)
     EXPECT_EQ(linhas("OPS", "12"), QByteArrayList{"12;1;01;000101;4901;1500000; ;25012024;2500,00;"});
 }
 
+
+// February to April are the books' months too: each month's cash bulletin
+// has no failed day (every collection of the annexes' rows reaches its
+// account on its day, every payment leaves it) and the window's run of the
+// month, every file ticked, is clean, locks the movements to the month's
+// end, and its package is one set of books: the banks and the revenue add
+// up, each commitment's chain closes, each payment's documents are of its
+// source, the banks' other entries are the amounts withheld (980,00 on
+// 10/03 and 1.020,00 on 30/04, EXT's credits).
+TEST_F(DemoPacoteJaneiro2024, FebruaryToAprilAreCleanPackagesOfTheBooks)
+{
+    DemoAno2024::Carrega(inst);
+    inst.CriaDM();
+    for (const int mes : {2, 3, 4}) {
+        SCOPED_TRACE(mes);
+        const QDate inicio(2024, mes, 1), fim(2024, mes, inicio.daysInMonth());
+        const TDiasBoletim b = Dias_Boletim(inicio.toString(QStringLiteral("dd/MM/yyyy")),
+                                            fim.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("1"));
+        EXPECT_FALSE(b.falhou);
+        EXPECT_EQ(b.falhos, QStringList());
+        TdmGERA2024 modulo;
+        ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, modulo, Perfil2024(), TdmGERA2024::tAM, saida.path(), mes))
+            << (dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString());
+        EXPECT_EQ(ExecucaoAno::Texto_Log(modulo), QByteArray());
+        dialogos.Clear();
+        const TPosExecucao::TResultado r = TPosExecucao(modulo, TdmGERA2024::tAM, QStringLiteral("1")).Executar();
+        ASSERT_TRUE(r.pacoteCriado);
+        EXPECT_TRUE(r.travaGravada);
+        EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), fim);
+        const auto conteudo = ZipLido::Conteudo(r.pacote);
+        ASSERT_TRUE(conteudo.has_value());
+        QStringList d = ConciliacaoAM::Diferencas(*conteudo);
+        d << ConciliacaoAM::Livros(*conteudo, {.ano = 2024, .mes = mes, .sem = {}}) << ConciliacaoAM::Fontes(*conteudo)
+          << ConciliacaoAM::Extras(*conteudo);
+        EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+        dialogos.Clear();
+    }
+}
+
 } // namespace DemoTest2024_

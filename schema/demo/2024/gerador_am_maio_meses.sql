@@ -209,3 +209,14 @@ VALUES (47052, 47052, 1, 4921, 4921, '2024-04-30', 1020, 'INSS RETIDO - OP 21', 
 INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (47052, 47052, 1, 4901, 1, 1020);
 INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT, NOME, ORDCRE, DTCONCILIA)
 VALUES (47052, 1, 4901, 1, 4901, '2024-04-30', 1020, 0, 'INSS RETIDO - OP 21', 47052, '2024-04-30');
+
+-- The LRF data of February to April, as of January and May: the months'
+-- complementary data, and the publications, the budget execution report
+-- of the first two-month period published in March, none in February and
+-- April.
+UPDATE XMLFORFILES SET ARQUIVO = REPLACE(ARQUIVO, '<ROW mesReferencia="05"',
+'<ROW mesReferencia="02" passReconhecidos="0" recurNaoAplic="0" medidasCorretivas="NENHUMA MEDIDA CORRETIVA NECESSÁRIA NO PERÍODO" metaCumprida="1" dotIniContr="0" dotAtuContr="0" empContr="0" dotIniInst="0" dotAtuInst="0" empInst="0" liqContr="0" liqInst="0" RPNPContr="0" RPNPInst="0" aproprDeposJudic="0" ajustesRPPS="0" vlVariacaoDC="0" outrosAjustes="0" concInterna="0" concExterna="0" contrInterna="0" contrExterna="0"/><ROW mesReferencia="03" passReconhecidos="0" recurNaoAplic="0" medidasCorretivas="NENHUMA MEDIDA CORRETIVA NECESSÁRIA NO PERÍODO" metaCumprida="1" dotIniContr="0" dotAtuContr="0" empContr="0" dotIniInst="0" dotAtuInst="0" empInst="0" liqContr="0" liqInst="0" RPNPContr="0" RPNPInst="0" aproprDeposJudic="0" ajustesRPPS="0" vlVariacaoDC="0" outrosAjustes="0" concInterna="0" concExterna="0" contrInterna="0" contrExterna="0"/><ROW mesReferencia="04" passReconhecidos="0" recurNaoAplic="0" medidasCorretivas="NENHUMA MEDIDA CORRETIVA NECESSÁRIA NO PERÍODO" metaCumprida="1" dotIniContr="0" dotAtuContr="0" empContr="0" dotIniInst="0" dotAtuInst="0" empInst="0" liqContr="0" liqInst="0" RPNPContr="0" RPNPInst="0" aproprDeposJudic="0" ajustesRPPS="0" vlVariacaoDC="0" outrosAjustes="0" concInterna="0" concExterna="0" contrInterna="0" contrExterna="0"/><ROW mesReferencia="05"')
+WHERE NOMEARQUIVO = 'DADOSLRF.XML' AND DB = 1;
+UPDATE XMLFORFILES SET ARQUIVO = REPLACE(ARQUIVO, '<ROW mesGeracao="05"',
+'<ROW mesGeracao="02" TipoRel="RREO" publicado="2"/><ROW mesGeracao="03" TipoRel="RREO" publicado="1" DataPub="20240328T00:00:00000" LocalPub="DIÁRIO OFICIAL DOS MUNICÍPIOS MINEIROS" PeriodoReferencia="1" exercReferencia="2024" link="https://valedasacacias.mg.gov.br/transparencia/rreo-1-2024"/><ROW mesGeracao="04" TipoRel="RREO" publicado="2"/><ROW mesGeracao="05"')
+WHERE NOMEARQUIVO = 'PUBLICLRF.XML' AND DB = 1;
