@@ -504,9 +504,7 @@ TEST_F(DemoMaio2023, FebruaryToAprilAreCleanPackagesOfTheBooks)
 {
     for (const int mes : {2, 3, 4}) {
         SCOPED_TRACE(mes);
-        const QDate inicio(2023, mes, 1), fim(2023, mes, inicio.daysInMonth());
-        const TDiasBoletim b = Dias_Boletim(inicio.toString(QStringLiteral("dd/MM/yyyy")),
-                                            fim.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("1"));
+        const TDiasBoletim b = Dias_Boletim_Do_Mes(2023, mes, QStringLiteral("1"));
         EXPECT_FALSE(b.falhou);
         EXPECT_EQ(b.falhos, QStringList());
         TdmGera2023 dm;
@@ -516,7 +514,7 @@ TEST_F(DemoMaio2023, FebruaryToAprilAreCleanPackagesOfTheBooks)
         const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGera2023::tAM, QStringLiteral("1")).Executar();
         ASSERT_TRUE(r.pacoteCriado);
         EXPECT_TRUE(r.travaGravada);
-        EXPECT_EQ(bloqueio().toDate(), fim);
+        EXPECT_EQ(bloqueio().toDate(), QDate(2023, mes, 1).addMonths(1).addDays(-1));
         const auto conteudo = ZipLido::Conteudo(r.pacote);
         ASSERT_TRUE(conteudo.has_value());
         QStringList d = ConciliacaoAM::Diferencas(*conteudo);

@@ -435,9 +435,7 @@ TEST_F(DemoPacoteJaneiro2024, FebruaryToAprilAreCleanPackagesOfTheBooks)
     inst.CriaDM();
     for (const int mes : {2, 3, 4}) {
         SCOPED_TRACE(mes);
-        const QDate inicio(2024, mes, 1), fim(2024, mes, inicio.daysInMonth());
-        const TDiasBoletim b = Dias_Boletim(inicio.toString(QStringLiteral("dd/MM/yyyy")),
-                                            fim.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("1"));
+        const TDiasBoletim b = Dias_Boletim_Do_Mes(2024, mes, QStringLiteral("1"));
         EXPECT_FALSE(b.falhou);
         EXPECT_EQ(b.falhos, QStringList());
         TdmGERA2024 modulo;
@@ -448,7 +446,8 @@ TEST_F(DemoPacoteJaneiro2024, FebruaryToAprilAreCleanPackagesOfTheBooks)
         const TPosExecucao::TResultado r = TPosExecucao(modulo, TdmGERA2024::tAM, QStringLiteral("1")).Executar();
         ASSERT_TRUE(r.pacoteCriado);
         EXPECT_TRUE(r.travaGravada);
-        EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), fim);
+        EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(),
+                  QDate(2024, mes, 1).addMonths(1).addDays(-1));
         const auto conteudo = ZipLido::Conteudo(r.pacote);
         ASSERT_TRUE(conteudo.has_value());
         QStringList d = ConciliacaoAM::Diferencas(*conteudo);
