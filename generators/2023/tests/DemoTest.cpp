@@ -498,8 +498,8 @@ TEST_F(DemoMaio2023, JanuarysRunIsCleanAndLocksTheMovements)
 // earlier with the exercise's own (the ITR's transfer of 20 April, the
 // payable of 2021 paid on 14 March): each month's cash bulletin has no
 // failed day, the window's run of the month is clean and locks the
-// movements to the month's end, and its banks, revenue, commitments and
-// payments are one set of books.
+// movements to the month's end, its banks, revenue, commitments and
+// payments are one set of books and every CPF and CNPJ has its digits.
 TEST_F(DemoMaio2023, FebruaryToAprilAreCleanPackagesOfTheBooks)
 {
     for (const int mes : {2, 3, 4}) {
@@ -518,7 +518,8 @@ TEST_F(DemoMaio2023, FebruaryToAprilAreCleanPackagesOfTheBooks)
         const auto conteudo = ZipLido::Conteudo(r.pacote);
         ASSERT_TRUE(conteudo.has_value());
         QStringList d = ConciliacaoAM::Diferencas(*conteudo);
-        d << ConciliacaoAM::Livros(*conteudo, {.ano = 2023, .mes = mes, .sem = {}}) << ConciliacaoAM::Extras(*conteudo);
+        d << ConciliacaoAM::Livros(*conteudo, {.ano = 2023, .mes = mes, .sem = {}}) << ConciliacaoAM::Extras(*conteudo)
+          << ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2023::Campos());
         EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
         dialogos.Clear();
     }

@@ -428,7 +428,8 @@ TEST_F(DemoPacoteJaneiro2024, JanuarysRunIsCleanAndLocksTheMovements)
 // end, and its package is one set of books: the banks and the revenue add
 // up, each commitment's chain closes, each payment's documents are of its
 // source, the banks' other entries are the amounts withheld (980,00 on
-// 10/03 and 1.020,00 on 30/04, EXT's credits).
+// 10/03 and 1.020,00 on 30/04, EXT's credits), every CPF and CNPJ has its
+// check digits.
 TEST_F(DemoPacoteJaneiro2024, FebruaryToAprilAreCleanPackagesOfTheBooks)
 {
     DemoAno2024::Carrega(inst);
@@ -452,7 +453,7 @@ TEST_F(DemoPacoteJaneiro2024, FebruaryToAprilAreCleanPackagesOfTheBooks)
         ASSERT_TRUE(conteudo.has_value());
         QStringList d = ConciliacaoAM::Diferencas(*conteudo);
         d << ConciliacaoAM::Livros(*conteudo, {.ano = 2024, .mes = mes, .sem = {}}) << ConciliacaoAM::Fontes(*conteudo)
-          << ConciliacaoAM::Extras(*conteudo);
+          << ConciliacaoAM::Extras(*conteudo) << ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2024::Campos());
         EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
         dialogos.Clear();
     }
