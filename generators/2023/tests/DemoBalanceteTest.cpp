@@ -57,31 +57,25 @@ struct DemoBalancete2023 : ::testing::Test {
     }
 };
 
-// By hand, from the monthly packages of January and May: the cash opens at
-// CAIXA's 0,00, takes 300,00 in and closes at 300,00; each bank account and
-// source opens and closes as CTB's balances (4901/1500000 38.020,00 to
-// 57.390,40, 4901/1600000 6.000,00 to 2.000,00 by the consortium's 4.000,00,
-// 4901/1706000 nil to 250.000,00 (CO 3110), 4901/1755000 January's sale,
-// 2.500,00, 4931/1500000 20.000,00 in and out, 7801/1540000 3.500,00 to
-// 4.740,35, 7801/1542000 nil to 31.500,00). Every correction is booked
-// apart: the revenue is REC's 308.540,75 less ARC's 480,00 (the layout takes
-// a reversal off it), its debit the ISS restitution (3.210,00); the expense
-// the liquidations (LQD 6.800,00) less ALQ's 300,00; the suppliers owe
-// 100,00 (liquidated 6.800,00 and AOP's 100,00 returned, against ALQ's
-// 300,00 and the payments' 6.500,00); the INSS withheld opens at April's
-// 1.020,00, paid on 20 May, and takes back AEX's 980,00: 980,00 as EXT
-// closes. The resources: the revenue less its restitution into the
-// available ones (721110000 against 821110000); EMP 7.000,00 and EMP 20's 500,00 less ANL's 200,00 committed,
+// By hand, from the monthly packages of January to May: the 2024 rows a
+// year earlier (see generators/2024/tests/DemoBalanceteTest.cpp) with the
+// exercise's own: 4901/1500000 opens May at 1.195.966,06 (the 2024 rows'
+// 1.143.645,31, less the payable of 2021 paid on 14 March, 18.500,00, plus
+// the ITR's transfer of 20 April, 68.420,00, and the payable 2117's
+// 2.400,75, which this exercise does not pay) and closes at 1.215.336,46
+// with May's ITR fines (1.840,25); the suppliers open at 6.000,75 (the
+// payables of earlier years, 30.700,75, less the 24.700,00 paid in March;
+// the months' liquidations all paid), the equity at 38.799,25 (the cash less
+// those payables); the revenue opens at 1.484.096,06 (the months'
+// 1.486.971,46 less the IPTU restituted, 2.875,40) and takes REC's
+// 308.540,75 less ARC's 480,00, its debit the ISS restitution (3.210,00);
+// the expense opens at 120.900,00 and takes LQD's 6.800,00 less ALQ's
+// 300,00; the INSS withheld opens at April's 1.020,00 and closes at EXT's
+// 980,00. The resources: the revenue less its restitution into the
+// available ones (721110000 against 821110000), which the payables paid
+// leave too; EMP 7.000,00 and EMP 20's 500,00 less ANL's 200,00 committed,
 // LQD 6.800,00 less ALQ's 300,00 liquidated, OPS 6.500,00 less AOP's
-// 100,00 used (7.300,00, 6.500,00 and 6.400,00 net). Before May: the available resources
-// open with the cash, 69.500,00, the equity at 51.000,00 beside the
-// payable of 2021 (18.500,00, owed to the supplier, paid from 4901's free
-// resources on 14 March, which takes it off the bank and the available
-// resources: 4901/1500000 and 821110000 open May 18.500,00 lower, 721110000
-// at 53.500,00); January commits, liquidates and pays
-// 2.500,00 and collects the sale's 2.500,00; April withholds March's and
-// April's INSS (980,00 and 1.020,00) and pays March's (the expense opens
-// May with 4.500,00).
+// 100,00 used (opening at 120.900,00).
 TEST_F(DemoBalancete2023, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock)
 {
     TdmGera2023 dm;
@@ -111,24 +105,25 @@ TEST_F(DemoBalancete2023, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock
     EXPECT_EQ(balancete,
               QByteArray("10;111110100;00000000;0,00;D;300,00;0,00;300,00;D;\r\n"
                          "15;111110100;00000000;F;0,00;D;300,00;0,00;300,00;D;\r\n"
-                         "10;111110600;00000000;50020,00;D;349140,75;51030,00;348130,75;D;\r\n"
-                         "17;111110600;00000000;F;4901;1500000;0000;38020,00;D;46400,40;27030,00;57390,40;D;\r\n"
+                         "10;111110600;00000000;1409016,06;D;349140,75;51030,00;1707126,81;D;\r\n"
+                         "17;111110600;00000000;F;4901;1500000;0000;1195966,06;D;46400,40;27030,00;1215336,46;D;\r\n"
                          "17;111110600;00000000;F;4901;1600000;0000;6000,00;D;0,00;4000,00;2000,00;D;\r\n"
                          "17;111110600;00000000;F;4901;1706000;3110;0,00;D;250000,00;0,00;250000,00;D;\r\n"
                          "17;111110600;00000000;F;4901;1755000;0000;2500,00;D;0,00;0,00;2500,00;D;\r\n"
                          "17;111110600;00000000;F;4931;1500000;0000;0,00;D;20000,00;20000,00;0,00;D;\r\n"
-                         "17;111110600;00000000;F;7801;1540000;0000;3500,00;D;1240,35;0,00;4740,35;D;\r\n"
+                         "17;111110600;00000000;F;7801;1540000;0000;179750,00;D;1240,35;0,00;180990,35;D;\r\n"
+                         "17;111110600;00000000;F;7801;1541000;0000;24800,00;D;0,00;0,00;24800,00;D;\r\n"
                          "17;111110600;00000000;F;7801;1542000;0000;0,00;D;31500,00;0,00;31500,00;D;\r\n"
-                         "10;213110100;00000000;0,00;C;6800,00;6900,00;100,00;C;\r\n"
+                         "10;213110100;00000000;6000,75;C;6800,00;6900,00;6100,75;C;\r\n"
                          "10;218810101;00000000;1020,00;C;1020,00;980,00;980,00;C;\r\n"
-                         "10;231110000;00000000;51000,00;C;0,00;0,00;51000,00;C;\r\n"
-                         "10;311110100;00000000;4500,00;D;6800,00;300,00;11000,00;D;\r\n"
-                         "10;411210100;00000000;2500,00;C;3210,00;308060,75;307350,75;C;\r\n"
-                         "10;721110000;00000000;53500,00;D;308060,75;3210,00;358350,75;D;\r\n"
-                         "10;821110000;00000000;51000,00;C;10710,00;308260,75;348550,75;C;\r\n"
+                         "10;231110000;00000000;38799,25;C;0,00;0,00;38799,25;C;\r\n"
+                         "10;311110100;00000000;120900,00;D;6800,00;300,00;127400,00;D;\r\n"
+                         "10;411210100;00000000;1484096,06;C;3210,00;308060,75;1788946,81;C;\r\n"
+                         "10;721110000;00000000;1528896,06;D;308060,75;3210,00;1833746,81;D;\r\n"
+                         "10;821110000;00000000;1407996,06;C;10710,00;308260,75;1705546,81;C;\r\n"
                          "10;821120000;00000000;0,00;C;7000,00;7800,00;800,00;C;\r\n"
                          "10;821130000;00000000;0,00;C;6800,00;6900,00;100,00;C;\r\n"
-                         "10;821140000;00000000;2500,00;C;100,00;6500,00;8900,00;C;\r\n"));
+                         "10;821140000;00000000;120900,00;C;100,00;6500,00;127300,00;C;\r\n"));
     EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
     // The month's books: the cash, the bank accounts and the revenue as the
     // monthly package of May sends them (the resources with their
@@ -136,16 +131,15 @@ TEST_F(DemoBalancete2023, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock
     const QStringList livros = ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(dm, g, TdmGera2023::tAM),
                                                         {}, {ConciliacaoAM::Figura::Empenhos});
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
-    // The year to date: May opens as January's package left the resources
-    // and the revenue and moves them by May's with its reinforcement and
-    // annulments. February to April are not the books' yet: the annexes'
-    // rows of those months reach no bank, and the cash bulletin refuses
-    // their packages.
-    std::vector<ConciliacaoAM::TArquivos> anteriores = ConciliacaoAM::Meses_Anteriores(dm, g, TdmGera2023::tAM);
+    // The year to date: May opens as January's to April's packages left the
+    // resources and the revenue and moves them by May's with its
+    // reinforcement and annulments; the payables of earlier years paid in
+    // March (OPS 11 kind 3) move none of the exercise's.
+    const std::vector<ConciliacaoAM::TArquivos> anteriores = ConciliacaoAM::Meses_Anteriores(dm, g, TdmGera2023::tAM);
     ASSERT_EQ(anteriores.size(), 4U);
-    anteriores.resize(1);
     const QStringList execucao =
-        ConciliacaoAM::Execucao(balancete, anteriores, ConciliacaoAM::Execucao_Do_Mes(dm, g, TdmGera2023::tAM));
+        ConciliacaoAM::Execucao(balancete, anteriores, ConciliacaoAM::Execucao_Do_Mes(dm, g, TdmGera2023::tAM),
+                                {.ops11Tipo = 5});
     EXPECT_TRUE(execucao.isEmpty()) << execucao.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(conteudo->at(QStringLiteral("FUNDOS.CSV")), QByteArray("99;\r\n"));
     EXPECT_EQ(conteudo->at(QStringLiteral("IDE.CSV")), QByteArray("01338;11222333000181;02;02;2023;05;03062023; ;\r\n"));

@@ -198,9 +198,10 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
 
 // The bank statements of May as the user imports them: each account's
 // statement balance (the entries the bank booked by 31 May) and its open
-// items give the book balance (4901: 310.050,15, the payable of 2021 paid
-// on 14 March, 18.500,00, on it, and the fines' 1.840,25 not yet on the
-// statement; 4931: nil; 7801: 35.000,00 and the yield's 1.240,35);
+// items give the book balance (4901: 1.467.996,21, February's to April's
+// entries, the payable of 2021 paid on 14 March, 18.500,00, and the ITR's
+// 68.420,00 of 20 April on it, and the fines' 1.840,25 not yet on the
+// statement; 4931: nil; 7801: 236.050,00 and the yield's 1.240,35);
 // the bank field of record 10 is, as the layout defines it, the statement
 // entries the bank has not booked in the exercise by then: none.
 TEST_F(DemoMaio2023, TheBankStatementsOfMayReconcileWithTheBooks)
@@ -219,7 +220,7 @@ TEST_F(DemoMaio2023, TheBankStatementsOfMayReconcileWithTheBooks)
     for (const QByteArray& linha : concibanc.split('\n'))
         if (linha.startsWith("10;"))
             contas << linha.trimmed();
-    EXPECT_EQ(contas, (QByteArrayList{"10;02;4901;0,00;311890,40;", "10;02;4931;0,00;0,00;", "10;02;7801;0,00;36240,35;"}));
+    EXPECT_EQ(contas, (QByteArrayList{"10;02;4901;0,00;1469836,46;", "10;02;4931;0,00;0,00;", "10;02;7801;0,00;237290,35;"}));
 }
 
 // The monthly run of May with every file ticked: each file holds the
@@ -491,6 +492,37 @@ TEST_F(DemoMaio2023, JanuarysRunIsCleanAndLocksTheMovements)
     EXPECT_EQ(arquivo("REC"), QByteArray("10;1;02;2; ;22110011;2500,00;\r\n11;1;1755000;0000; ; ; ; ; ; ;2500,00;\r\n"));
     EXPECT_TRUE(arquivo("OPS").contains("\r\n12;1;01;000101;4901;1500000; ;25012023;2500,00;\r\n"))
         << arquivo("OPS").toStdString();
+}
+
+// February to April are the books' months too, the 2024 rows a year
+// earlier with the exercise's own (the ITR's transfer of 20 April, the
+// payable of 2021 paid on 14 March): each month's cash bulletin has no
+// failed day, the window's run of the month is clean and locks the
+// movements to the month's end, its banks, revenue, commitments and
+// payments are one set of books and every CPF and CNPJ has its digits.
+TEST_F(DemoMaio2023, FebruaryToAprilAreCleanPackagesOfTheBooks)
+{
+    for (const int mes : {2, 3, 4}) {
+        SCOPED_TRACE(mes);
+        const TDiasBoletim b = Dias_Boletim_Do_Mes(2023, mes, QStringLiteral("1"));
+        EXPECT_FALSE(b.falhou);
+        EXPECT_EQ(b.falhos, QStringList());
+        TdmGera2023 dm;
+        ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2023(), TdmGera2023::tAM, saida.path(), mes)) << dita();
+        EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
+        dialogos.Clear();
+        const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGera2023::tAM, QStringLiteral("1")).Executar();
+        ASSERT_TRUE(r.pacoteCriado);
+        EXPECT_TRUE(r.travaGravada);
+        EXPECT_EQ(bloqueio().toDate(), QDate(2023, mes, 1).addMonths(1).addDays(-1));
+        const auto conteudo = ZipLido::Conteudo(r.pacote);
+        ASSERT_TRUE(conteudo.has_value());
+        QStringList d = ConciliacaoAM::Diferencas(*conteudo);
+        d << ConciliacaoAM::Livros(*conteudo, {.ano = 2023, .mes = mes, .sem = {}}) << ConciliacaoAM::Extras(*conteudo)
+          << ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2023::Campos());
+        EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+        dialogos.Clear();
+    }
 }
 
 // May's files are the same whether or not January was run before: January

@@ -103,19 +103,22 @@ TEST_F(Demo2024, TheExercisesStatementsAreWrittenWithoutALogRow)
     // The financial surplus by source, each in three digits beside the
     // former source: the cash of each less the INSS withheld (980,00), the
     // suppliers (100,00) and the commitment not yet liquidated (300,00) of
-    // the free resources; the last line without its end.
+    // the free resources (1.161.475,46 of cash: 1.160.095,46), the FUNDEB's
+    // 180.990,35 less the payable 7815's 3.600,00 still owed; the last line
+    // without its end.
     const QByteArrayList bp = Linhas("BP");
-    ASSERT_EQ(bp.size(), 13);
-    EXPECT_EQ(bp.mid(7), (QByteArrayList{"71;150;1500000;72970,15;", "71;154;1540000;4740,35;", "71;154;1542000;31500,00;",
+    ASSERT_EQ(bp.size(), 14);
+    EXPECT_EQ(bp.mid(7), (QByteArrayList{"71;150;1500000;1160095,46;", "71;154;1540000;177390,35;",
+                                         "71;154;1541000;24800,00;", "71;154;1542000;31500,00;",
                                          "71;160;1600000;2000,00;", "71;170;1706000;250000,00;",
                                          "71;175;1755000;2500,00;"}));
     // One small exercise that closes: BO's, BP's and DVP's totals are their
     // lines' sums, the assets the liabilities and equity, the result the
     // variations' and the balance sheet's, the cash the trial balance's of
-    // May (300,00 and 364.790,50 in the cash and the banks).
+    // May (300,00 and 1.652.965,81 in the cash and the banks).
     const auto arquivo = [&](const char* nome) { return FixturaDemo::Arquivo(dm->PathCSV, nome); };
     const QStringList demonstracoes =
-        ConciliacaoAM::Demonstracoes(arquivo("BO"), arquivo("BP"), arquivo("DVP"), qint64(36509050));
+        ConciliacaoAM::Demonstracoes(arquivo("BO"), arquivo("BP"), arquivo("DVP"), qint64(165326581));
     EXPECT_TRUE(demonstracoes.isEmpty()) << demonstracoes.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(FixturaDemo::Arquivo(dm->PathCSV, "BP").endsWith('\n'));
 }

@@ -342,9 +342,9 @@ TEST_F(DemoPacoteMaio2024, ARefusedUsersFileWithErrorsIsEmptied)
 // 49 files, which reconcile, and locks the movements up to 31 January.
 // The bank statements of May as the user imports them: each account's
 // statement balance (the entries the bank booked by 31 May) and its open
-// items give the book balance (4901: 328.550,15, every entry on the
-// statement; 4931: nil; 7801: 35.000,00 and the yield's 1.240,35 not yet on
-// it);
+// items give the book balance (4901: 1.415.675,46, every entry on the
+// statement; 4931: nil; 7801: 236.050,00 and the yield's 1.240,35 not yet
+// on it);
 // the bank field of record 10 is, as the layout defines it, the statement
 // entries the bank has not booked in the exercise by then: none.
 TEST_F(DemoPacoteMaio2024, TheBankStatementsOfMayReconcileWithTheBooks)
@@ -358,7 +358,7 @@ TEST_F(DemoPacoteMaio2024, TheBankStatementsOfMayReconcileWithTheBooks)
     for (const QByteArray& linha : concibanc.split('\n'))
         if (linha.startsWith("10;"))
             contas << linha.trimmed();
-    EXPECT_EQ(contas, (QByteArrayList{"10;02;4901;0,00;328550,15;", "10;02;4931;0,00;0,00;", "10;02;7801;0,00;36240,35;"}));
+    EXPECT_EQ(contas, (QByteArrayList{"10;02;4901;0,00;1415675,46;", "10;02;4931;0,00;0,00;", "10;02;7801;0,00;237290,35;"}));
 }
 
 struct DemoPacoteJaneiro2024 : DemoAno2024::Execucao {};
@@ -418,6 +418,45 @@ TEST_F(DemoPacoteJaneiro2024, JanuarysRunIsCleanAndLocksTheMovements)
     ASSERT_EQ(linhas("LQD", "10").size(), 1);
     EXPECT_EQ(linhas("LQD", "10")[0].split(';').mid(5, 5), (QByteArrayList{"4141", "08012024", "15012024", "1", "2500,00"}));
     EXPECT_EQ(linhas("OPS", "12"), QByteArrayList{"12;1;01;000101;4901;1500000; ;25012024;2500,00;"});
+}
+
+
+// February to April are the books' months too: each month's cash bulletin
+// has no failed day (every collection of the annexes' rows reaches its
+// account on its day, every payment leaves it) and the window's run of the
+// month, every file ticked, is clean, locks the movements to the month's
+// end, and its package is one set of books: the banks and the revenue add
+// up, each commitment's chain closes, each payment's documents are of its
+// source, the banks' other entries are the amounts withheld (980,00 on
+// 10/03 and 1.020,00 on 30/04, EXT's credits), every CPF and CNPJ has its
+// check digits.
+TEST_F(DemoPacoteJaneiro2024, FebruaryToAprilAreCleanPackagesOfTheBooks)
+{
+    DemoAno2024::Carrega(inst);
+    inst.CriaDM();
+    for (const int mes : {2, 3, 4}) {
+        SCOPED_TRACE(mes);
+        const TDiasBoletim b = Dias_Boletim_Do_Mes(2024, mes, QStringLiteral("1"));
+        EXPECT_FALSE(b.falhou);
+        EXPECT_EQ(b.falhos, QStringList());
+        TdmGERA2024 modulo;
+        ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, modulo, Perfil2024(), TdmGERA2024::tAM, saida.path(), mes))
+            << (dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString());
+        EXPECT_EQ(ExecucaoAno::Texto_Log(modulo), QByteArray());
+        dialogos.Clear();
+        const TPosExecucao::TResultado r = TPosExecucao(modulo, TdmGERA2024::tAM, QStringLiteral("1")).Executar();
+        ASSERT_TRUE(r.pacoteCriado);
+        EXPECT_TRUE(r.travaGravada);
+        EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(),
+                  QDate(2024, mes, 1).addMonths(1).addDays(-1));
+        const auto conteudo = ZipLido::Conteudo(r.pacote);
+        ASSERT_TRUE(conteudo.has_value());
+        QStringList d = ConciliacaoAM::Diferencas(*conteudo);
+        d << ConciliacaoAM::Livros(*conteudo, {.ano = 2024, .mes = mes, .sem = {}}) << ConciliacaoAM::Fontes(*conteudo)
+          << ConciliacaoAM::Extras(*conteudo) << ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2024::Campos());
+        EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+        dialogos.Clear();
+    }
 }
 
 } // namespace DemoTest2024_

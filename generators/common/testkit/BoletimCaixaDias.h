@@ -3,6 +3,7 @@
 // lists and those it marks as failed (each "dd"), and whether it failed.
 #include "reports/TDmBoletAnalise.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -25,4 +26,12 @@ inline TDiasBoletim Dias_Boletim(const QString& inicio, const QString& fim, cons
             r.falhos << dia;
     }
     return r;
+}
+
+// The same of the month `mes` of `ano`, from its first day to its last.
+inline TDiasBoletim Dias_Boletim_Do_Mes(int ano, int mes, const QString& entidade)
+{
+    const QDate inicio(ano, mes, 1);
+    return Dias_Boletim(inicio.toString(QStringLiteral("dd/MM/yyyy")),
+                        QDate(ano, mes, inicio.daysInMonth()).toString(QStringLiteral("dd/MM/yyyy")), entidade);
 }

@@ -59,7 +59,9 @@ TMovimento Do_Pacote(const ConciliacaoAM::TArquivos& p, const ConciliacaoAM::TCa
     m.anulado = Soma(Ou_Vazio(p, "ANL"), "10", k.anl10Valor);
     m.liquidado = Soma(Ou_Vazio(p, "LQD"), "10", k.lqd10Valor);
     m.liquidacaoAnulada = Soma(Ou_Vazio(p, "ALQ"), "10", k.alq10Valor);
-    m.pago = Soma(Ou_Vazio(p, "OPS"), "11", k.ops11Valor);
+    for (const Campos& c : Linhas(Ou_Vazio(p, "OPS"), "11"))
+        if (k.ops11Tipo < 0 || (c[k.ops11Tipo] != QLatin1String("3") && c[k.ops11Tipo] != QLatin1String("4")))
+            m.pago += Centavos(c.value(k.ops11Valor));
     m.pagamentoAnulado = Soma(Ou_Vazio(p, "AOP"), k.aopRegistro, k.aopValor);
     // The revenue (flag 2) and its deductions (flag 1), by their parent's
     // flag (REC 10 field 3 by its sequence, field 1; ARC 20 by field 2).

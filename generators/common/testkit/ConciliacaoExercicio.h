@@ -44,6 +44,9 @@ using TArquivos = std::map<QString, QByteArray>;
 struct TCamposExecucao {
     int emp10Valor = 14, emp20Valor = 9, anl10Valor = 9, lqd10Valor = 9, alq10Valor = 12;
     int ops11Valor = 12;
+    // Where OPS 11 keeps its kind, whose 3 and 4 (payables of earlier
+    // years) move none of the exercise's resources; -1: every payment counts.
+    int ops11Tipo = -1;
     const char* aopRegistro = "11";
     int aopValor = 15;
     int rec11Valor = 10, arc21Valor = 10;
