@@ -83,6 +83,14 @@ TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
     const QStringList execucao = ConciliacaoAM::Execucao(balancete, ConciliacaoAM::Meses_Anteriores(*dm, g, TdmGera2021::tAM),
                                                          ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGera2021::tAM), ExercicioTresDigitos::Execucao(7));
     EXPECT_TRUE(execucao.isEmpty()) << execucao.join(QLatin1Char('\n')).toStdString();
+    // January to April reach the banks as May does: each month's revenue is its bank and cash receipts, by nature
+    // and source.
+    const std::vector<ConciliacaoAM::TArquivos> meses =
+        ConciliacaoAM::Livros_Anteriores(*dm, g, TdmGera2021::tAM, {"CTB", "CAIXA", "REC", "ARC"});
+    for (size_t m = 0; m < meses.size(); ++m) {
+        const QStringList d = ConciliacaoAM::Diferencas(meses[m], DemoAno2021::kLayout);
+        EXPECT_TRUE(d.isEmpty()) << "month " << m + 1 << ": " << d.join(QLatin1Char('\n')).toStdString();
+    }
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
 }
 

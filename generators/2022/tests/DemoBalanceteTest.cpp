@@ -80,6 +80,14 @@ TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
     const QStringList execucao = ConciliacaoAM::Execucao(balancete, ConciliacaoAM::Meses_Anteriores(*dm, g, TdmGera2022::tAM),
                                                          ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGera2022::tAM), ExercicioTresDigitos::Execucao(9));
     EXPECT_TRUE(execucao.isEmpty()) << execucao.join(QLatin1Char('\n')).toStdString();
+    // January to April reach the banks as May does: each month's revenue is its bank and cash receipts, by nature
+    // and source, and each bank account of CTB is reconciled.
+    const std::vector<ConciliacaoAM::TArquivos> meses =
+        ConciliacaoAM::Livros_Anteriores(*dm, g, TdmGera2022::tAM, {"CTB", "CAIXA", "REC", "ARC", "CONCIBANC"});
+    for (size_t m = 0; m < meses.size(); ++m) {
+        const QStringList d = ConciliacaoAM::Diferencas(meses[m], ConciliacaoAM::Sem_CO());
+        EXPECT_TRUE(d.isEmpty()) << "month " << m + 1 << ": " << d.join(QLatin1Char('\n')).toStdString();
+    }
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QRegularExpression>
+#include <functional>
 
 namespace ConciliacaoExercicio_ {
 
@@ -129,6 +130,26 @@ bool Digitos(const QString& d, int pesoMaximo)
     return true;
 }
 
+// `arquivos` of each month from January to the one before `dm`'s, run with
+// `dm`'s month and period set to that month's; `dm`'s set back after.
+std::vector<ConciliacaoAM::TArquivos> Cada_Mes_Anterior(TModuloGerador& dm, const std::function<ConciliacaoAM::TArquivos()>& arquivos)
+{
+    const QString mes = dm.mesAtu, inicio = dm.DataINI, fim = dm.DataFIM;
+    const int ano = dm.AnoAtu.toInt();
+    std::vector<ConciliacaoAM::TArquivos> r;
+    for (int m = 1; m < mes.toInt(); ++m) {
+        const QDate d(ano, m, 1);
+        dm.mesAtu = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+        dm.DataINI = d.toString(QStringLiteral("dd.MM.yyyy"));
+        dm.DataFIM = QDate(ano, m, d.daysInMonth()).toString(QStringLiteral("dd.MM.yyyy"));
+        r.push_back(arquivos());
+    }
+    dm.mesAtu = mes;
+    dm.DataINI = inicio;
+    dm.DataFIM = fim;
+    return r;
+}
+
 } // namespace ConciliacaoExercicio_
 
 namespace ConciliacaoAM {
@@ -178,20 +199,13 @@ QStringList Execucao(const QByteArray& balancete, const std::vector<TArquivos>& 
 
 std::vector<TArquivos> Meses_Anteriores(TModuloGerador& dm, TelaGravador& tela, int tipo)
 {
-    const QString mes = dm.mesAtu, inicio = dm.DataINI, fim = dm.DataFIM;
-    const int ano = dm.AnoAtu.toInt();
-    std::vector<TArquivos> r;
-    for (int m = 1; m < mes.toInt(); ++m) {
-        const QDate d(ano, m, 1);
-        dm.mesAtu = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
-        dm.DataINI = d.toString(QStringLiteral("dd.MM.yyyy"));
-        dm.DataFIM = QDate(ano, m, d.daysInMonth()).toString(QStringLiteral("dd.MM.yyyy"));
-        r.push_back(Execucao_Do_Mes(dm, tela, tipo));
-    }
-    dm.mesAtu = mes;
-    dm.DataINI = inicio;
-    dm.DataFIM = fim;
-    return r;
+    return ConciliacaoExercicio_::Cada_Mes_Anterior(dm, [&] { return Execucao_Do_Mes(dm, tela, tipo); });
+}
+
+std::vector<TArquivos> Livros_Anteriores(TModuloGerador& dm, TelaGravador& tela, int tipo,
+                                         std::initializer_list<const char*> codigos)
+{
+    return ConciliacaoExercicio_::Cada_Mes_Anterior(dm, [&] { return Arquivos_Do_Mes(dm, tela, tipo, codigos); });
 }
 
 TArquivos Execucao_Do_Mes(TModuloGerador& dm, TelaGravador& tela, int tipo)

@@ -24,6 +24,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <vector>
@@ -70,6 +71,10 @@ QStringList Execucao(const QByteArray& balancete, const std::vector<TArquivos>& 
 std::vector<TArquivos> Meses_Anteriores(TModuloGerador& dm, TelaGravador& tela, int tipo);
 // The same files of `dm`'s month.
 TArquivos Execucao_Do_Mes(TModuloGerador& dm, TelaGravador& tela, int tipo);
+// The files `codigos` (as Arquivos_Do_Mes) of each month from January to
+// the one before `dm`'s, as Meses_Anteriores writes them.
+std::vector<TArquivos> Livros_Anteriores(TModuloGerador& dm, TelaGravador& tela, int tipo,
+                                         std::initializer_list<const char*> codigos);
 
 // Where OPS keeps a payment's code and source (11) and its documents' code
 // and source (12), and EMP 11 the commitment's number and source (-1: no

@@ -26,6 +26,9 @@ VALUES (107022, 107001, 3, '2021-01-01', 5000, 0, 1, 'Saldo de Bancos', 107003, 
 -- services tax of 10 February and the property tax of 15 March, as REC of
 -- those months sends them.
 UPDATE RECEIT SET CONTA = 107001, CONTAD = 1, ORDCRE = NLANC WHERE NLANC IN (21001, 21003) AND DB = 1;
+-- Their allocations are of the ordinary resources (source 100) the account
+-- receives them in, as May's own: REC sends the source the bank takes.
+UPDATE RECDIS SET FONCODIGO = '01', VINGRUPO = '000' WHERE FICHA IN (2101, 2102) AND DB = 1;
 INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, ORDCRE, FK_DESCON_DETALHE, DTCONCILIA)
 VALUES (107023, 107001, 1, '2021-02-10', 176300.45, 0, 1, 'ISS - PRINCIPAL', 21003, 107001, '2021-02-10');
 INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, ORDCRE, FK_DESCON_DETALHE, DTCONCILIA)

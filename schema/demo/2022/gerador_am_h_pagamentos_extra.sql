@@ -26,6 +26,9 @@ VALUES (98011, 98001, 2, '2022-01-01', 5000, 0, 1, 'Saldo de Bancos', 98011, '20
 -- tax's overdue debt with its fines of 12 April, as REC of those months
 -- sends them.
 UPDATE RECEIT SET CONTA = 98001, CONTAD = 1, ORDCRE = NLANC WHERE NLANC IN (21001, 21003, 21016, 21017) AND DB = 1;
+-- Their allocations are of the ordinary resources (source 100) the account
+-- receives them in, as May's own: REC sends the source the bank takes.
+UPDATE RECDIS SET FONCODIGO = '01', VINGRUPO = '000' WHERE FICHA IN (2101, 2102, 2110, 2112) AND DB = 1;
 INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, ORDCRE, FK_DESCON_DETALHE, DTCONCILIA)
 VALUES (98012, 98001, 1, '2022-02-10', 176300.45, 0, 1, 'ISS - PRINCIPAL', 21003, 98001, '2022-02-10');
 INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, ORDCRE, FK_DESCON_DETALHE, DTCONCILIA)
