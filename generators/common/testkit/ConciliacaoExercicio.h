@@ -130,6 +130,27 @@ qint64 Caixa_Do_Balancete(const QByteArray& balancete, const TContasBalancete& c
 QStringList Demonstracoes(const QByteArray& bo, const QByteArray& bp, const QByteArray& dvp,
                           std::optional<qint64> caixa = {}, const TCamposDemonstracoes& campos = {});
 
+// Where BF, DFC and BP keep the exercise's cash and its financial surplus
+// (no default: each layout gives its own): BF's receipts (10) and payments
+// (20), their lines and totals, the opening cash in the receipts and the
+// closing one in the payments (`bfCaixa` to `bfCaixa` + 1: cash and
+// equivalents, restitutable deposits); DFC's net flows (30, 60, 90), the
+// cash generated (100) and the opening and closing cash (110); BP's
+// surplus by source's amount (71).
+struct TCamposFluxos {
+    TSoma bfIngressos, bfDispendios;
+    int bfCaixa;
+    int bp71Valor;
+};
+
+// BF: each total its lines, receipts = payments (so the closing cash is the
+// opening one plus the receipts less the payments); DFC: the cash generated
+// = the three net flows, the closing cash = the opening one plus the cash
+// generated, both BF's; BF's closing cash = BP's (`bp`'s places); BP 70 =
+// the financial assets less the financial liabilities = BP 71 by source.
+QStringList Fluxos(const QByteArray& bf, const QByteArray& dfc, const QByteArray& bp, const TCamposFluxos& campos,
+                   const TCamposDemonstracoes& bpCampos = {});
+
 // Where the planning package keeps the budget's forecast (REC 11) and
 // appropriations (DSP 11), and MTFIS the exercise's line (its year, the
 // kind of line of the general ones, -1 none) and its revenue and
