@@ -41,7 +41,7 @@ TEST_F(DemoDezembro2021, TheExercisesStatementsAreCopiedWithoutALogRow)
     ASSERT_EQ(bp.size(), 10);
     // Eleven assets and their total.
     EXPECT_EQ(bp[0].count(';'), 13) << bp[0].toStdString();
-    EXPECT_EQ(bp[7], QByteArray("71;100;6334728,61;"));
+    EXPECT_EQ(bp[7], QByteArray("71;100;6334228,61;"));
     EXPECT_EQ(bp[9], QByteArray("71;102;1000,00;"));
 }
 
@@ -61,20 +61,20 @@ TEST_F(DemoDezembro2021, ThePayablesWithoutCashFindThePreviousExerciseWithoutALo
 
 TEST_F(DemoDezembro2021, TheStatementsAreOneExerciseThatCloses)
 {
-    // BO's totals their lines', the balance sheet's 6.428.128,61 of assets its 20.000,00 of liabilities and
-    // 6.408.128,61 of equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's
-    // May trial balance's (cash 2.710,40, banks 6.335.213,21).
+    // BO's totals their lines', the balance sheet's 6.427.628,61 of assets its 20.000,00 of liabilities and
+    // 6.407.628,61 of equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's
+    // May trial balance's (cash 2.710,40, banks 6.334.713,21).
     EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").first, Demonstracao("BP").first, Demonstracao("DVP").first,
-                                           633792361, ExercicioTresDigitos::Demonstracoes(11, 24)),
+                                           633742361, ExercicioTresDigitos::Demonstracoes(11, 24)),
               QStringList());
 }
 
 // By hand: BF's receipts 90.500,00 of revenue (60.500,00 ordinary, 20.000,00 education, 10.000,00 health),
-// 4.500,00 of payables inscribed and 1.500,00 of deposits on an opening cash of 6.322.423,61 are 6.418.923,61, its
+// 4.500,00 of payables inscribed and 1.500,00 of deposits on an opening cash of 6.321.923,61 are 6.418.423,61, its
 // payments 78.000,00 committed (48.000,00, 20.000,00, 10.000,00) and 3.000,00 of earlier payables with the closing
-// cash 6.337.923,61, BP's; DFC's operating 92.000,00 - 71.500,00 and investing -5.000,00 generate 15.500,00 from
-// 6.322.423,61 to 6.337.923,61; BP's financial assets 6.342.128,61 less 6.000,00 are the surplus 6.336.128,61,
-// 6.334.728,61 of 100, 400,00 of 101 and 1.000,00 of 102, as the May trial balance's banks by source.
+// cash 6.337.423,61, BP's; DFC's operating 92.000,00 - 71.500,00 and investing -5.000,00 generate 15.500,00 from
+// 6.321.923,61 to 6.337.423,61; BP's financial assets 6.341.628,61 less 6.000,00 are the surplus 6.335.628,61,
+// 6.334.228,61 of 100, 400,00 of 101 and 1.000,00 of 102, as the May trial balance's banks by source.
 TEST_F(DemoDezembro2021, TheCashFlowsAndTheSurplusAreTheBalanceSheets)
 {
     EXPECT_EQ(ConciliacaoAM::Fluxos(Demonstracao("BF").first, Demonstracao("DFC").first, Demonstracao("BP").first,
