@@ -212,4 +212,17 @@ TEST_F(DemoPacoteMaio2021, JulysRunIsCleanAndLocksTheMovementsOfEveryClientRow)
     EXPECT_EQ(Linhas_Cadcli(QStringLiteral(" WHERE BLOQUEIO = '2021-07-31'")), Linhas_Cadcli());
 }
 
+// January to April run as May does: the cash bulletin of each month agrees
+// with its cash book (April's cash supply leaves a bank), so the user can
+// send every month before May.
+TEST_F(DemoPacoteMaio2021, EachMonthBeforeMayRuns)
+{
+    for (int mes = 1; mes <= 4; ++mes) {
+        TdmGera2021 dm;
+        dialogos.Clear();
+        EXPECT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2021(), TdmGera2021::tAM, saida.path(), mes))
+            << "month " << mes << ": " << dita();
+    }
+}
+
 } // namespace DemoPacote2021Test_
