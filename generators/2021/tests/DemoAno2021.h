@@ -3,6 +3,7 @@
 // schema/demo/2021, in name order, on the installation's year database, and
 // the demo's settings; and a writer run on its May.
 #include "generators/2021/tests/Ano2021.h"
+#include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/TelaGravador.h"
 
@@ -25,6 +26,14 @@ inline void Carrega(TestInstalacao& inst)
 {
     FixturaDemo::CarregaDoAno(inst, QStringLiteral("2021"));
 }
+
+// The 2021 layouts: no CONCIBANC; the cash's withdrawal goes out of the bank
+// as a transfer (kind 06) to the cash's account, which CTB does not send;
+// REC 11 has four document fields after the source; the cash's reversal is
+// a movement of kind 10; no CO code anywhere.
+inline const ConciliacaoAM::TLayout kLayout = {.ctb22CO = -1, .ctb22Valor = 7, .caixa13CO = -1, .caixa13Valor = 6, .rec11CO = -1, .rec11Valor = 7,
+                                           .concibancTodas = false, .recMenosArc = false, .comConcibanc = false,
+                                           .caixaPorTransferencia = true, .ops11Valor = 11, .ops11Credor = 13, .aop12 = false, .consor20Valor = 4};
 
 // The lines of a file, without their CR LF.
 using ExecucaoAno::Linhas;

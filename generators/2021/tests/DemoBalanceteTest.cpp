@@ -31,16 +31,20 @@ struct DemoBalancete2021 : DemoAno2021::Maio {
 };
 
 // By hand, from January to May's packages: the cash as CAIXA (500,00 to
-// 2.710,40); the banks as CTB, 107001/100 opening at its 3.000,00 and
-// February's and March's collections (176.300,45 + 385.200,00), /101 and
-// /102 at 2.000,00 and 5.000,00, 102001 at nil; the revenue opens at those
-// REC sent and takes May's 2.080,40; the suppliers 6.400,00, the guarantees
-// 3.000,00 and the expense 12.135,40 as in the 2020 demo; the resources open
-// at January's EMP 6.248.000,00 less March's ANL 4.200,00 committed, the
-// available 571.500,45 less those 6.243.800,00, and move in May by EMP
-// 52.435,40 + EMP 20 250,00 + ALQ 200,00 committed, ANL 300,00 + LQD
-// 12.335,40 out; LQD + AOP 12.435,40 liquidated, ALQ + OPS 5.915,40 out; OPS
-// 5.715,40 used, AOP 100,00 back.
+// 2.710,40, supplied on 5 April by 107001); the banks as CTB, 107001/100
+// opening at its 3.000,00, February's and March's collections (176.300,45 +
+// 385.200,00) and January to April's FPM and ICMS net of FUNDEB (4 x
+// (1.025.575,00 + 520.102,55 - 104.020,51) = 5.766.628,16) less the cash's
+// 500,00: 6.330.628,61; /101 and /102 at 2.000,00 and
+// 5.000,00, 102001 at nil; the revenue opens at those REC sent less the
+// deductions (6.328.128,61) and takes May's 2.080,40; the suppliers
+// 6.400,00, the guarantees 3.000,00 and the expense 12.135,40 as in the 2020
+// demo, the equity its opening 10.000,00; the resources open at January's EMP 6.248.000,00 less March's ANL
+// 4.200,00 committed, the available 10.000,00 + 6.328.128,61 less those
+// 6.243.800,00 (94.328,61 C), closing May at a credit (43.973,61) after
+// May's EMP 52.435,40 + EMP 20 250,00 + ALQ 200,00 committed, ANL 300,00 +
+// LQD 12.335,40 out; LQD + AOP 12.435,40 liquidated, ALQ + OPS 5.915,40 out;
+// OPS 5.715,40 used, AOP 100,00 back.
 TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
 {
     const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};
@@ -53,20 +57,20 @@ TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
     const QByteArray balancete = f.readAll();
     EXPECT_EQ(balancete, QByteArray("10;111110100;00000000;500,00;D;2380,40;170,00;2710,40;D;\r\n"
                                     "15;111110100;00000000;F;500,00;D;2380,40;170,00;2710,40;D;\r\n"
-                                    "10;111110600;00000000;571500,45;D;3500,00;6415,40;568585,05;D;\r\n"
+                                    "10;111110600;00000000;6337628,61;D;3500,00;6415,40;6334713,21;D;\r\n"
                                     "17;111110600;00000000;F;102001;100;0,00;D;1800,00;315,40;1484,60;D;\r\n"
-                                    "17;111110600;00000000;F;107001;100;564500,45;D;1600,00;400,00;565700,45;D;\r\n"
+                                    "17;111110600;00000000;F;107001;100;6330628,61;D;1600,00;400,00;6331828,61;D;\r\n"
                                     "17;111110600;00000000;F;107001;101;2000,00;D;100,00;1700,00;400,00;D;\r\n"
                                     "17;111110600;00000000;F;107001;102;5000,00;D;0,00;4000,00;1000,00;D;\r\n"
                                     "10;213110100;00000000;0,00;C;6035,40;12435,40;6400,00;C;\r\n"
                                     "10;218810400;00000000;0,00;C;400,00;3400,00;3000,00;C;\r\n"
-                                    "10;231110000;00000000;10500,00;C;0,00;0,00;10500,00;C;\r\n"
+                                    "10;231110000;00000000;10000,00;C;0,00;0,00;10000,00;C;\r\n"
                                     "10;311110100;00000000;0,00;D;12335,40;200,00;12135,40;D;\r\n"
                                     "10;399110000;00000000;0,00;D;50,00;0,00;50,00;D;\r\n"
-                                    "10;411210100;00000000;561500,45;C;0,00;2080,40;563580,85;C;\r\n"
-                                    "10;721110000;00000000;571500,45;D;2080,40;50,00;573530,85;D;\r\n"
-                                    "10;821110000;00000000;5672299,55;D;52735,40;2380,40;5722654,55;D;\r\n"
-                                    "22;821110000;00000000;F;107001;5672299,55;D;52735,40;2380,40;5722654,55;D;\r\n"
+                                    "10;411210100;00000000;6328128,61;C;0,00;2080,40;6330209,01;C;\r\n"
+                                    "10;721110000;00000000;6338128,61;D;2080,40;50,00;6340159,01;D;\r\n"
+                                    "10;821110000;00000000;94328,61;C;52735,40;2380,40;43973,61;C;\r\n"
+                                    "22;821110000;00000000;F;107001;94328,61;C;52735,40;2380,40;43973,61;C;\r\n"
                                     "10;821120000;00000000;6243800,00;C;12635,40;52885,40;6284050,00;C;\r\n"
                                     "22;821120000;00000000;F;107001;6243800,00;C;12635,40;52885,40;6284050,00;C;\r\n"
                                     "10;821130000;00000000;0,00;C;5915,40;12435,40;6520,00;C;\r\n"
@@ -83,6 +87,14 @@ TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
     const QStringList execucao = ConciliacaoAM::Execucao(balancete, ConciliacaoAM::Meses_Anteriores(*dm, g, TdmGera2021::tAM),
                                                          ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGera2021::tAM), ExercicioTresDigitos::Execucao(7));
     EXPECT_TRUE(execucao.isEmpty()) << execucao.join(QLatin1Char('\n')).toStdString();
+    // January to April reach the banks as May does: each month's revenue is its bank and cash receipts, by nature
+    // and source.
+    const std::vector<ConciliacaoAM::TArquivos> meses =
+        ConciliacaoAM::Livros_Anteriores(*dm, g, TdmGera2021::tAM, {"CTB", "CAIXA", "REC", "ARC"});
+    for (size_t m = 0; m < meses.size(); ++m) {
+        const QStringList d = ConciliacaoAM::Diferencas(meses[m], DemoAno2021::kLayout);
+        EXPECT_TRUE(d.isEmpty()) << "month " << m + 1 << ": " << d.join(QLatin1Char('\n')).toStdString();
+    }
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
 }
 

@@ -41,8 +41,8 @@ TEST_F(DemoDezembro2021, TheExercisesStatementsAreCopiedWithoutALogRow)
     ASSERT_EQ(bp.size(), 10);
     // Eleven assets and their total.
     EXPECT_EQ(bp[0].count(';'), 13) << bp[0].toStdString();
-    EXPECT_EQ(bp[7], QByteArray("71;100;1500,00;"));
-    EXPECT_EQ(bp[9], QByteArray("71;102;-300,25;"));
+    EXPECT_EQ(bp[7], QByteArray("71;100;6334228,61;"));
+    EXPECT_EQ(bp[9], QByteArray("71;102;1000,00;"));
 }
 
 // With the exercise 2020 beside it, as scripts/demo --ano 2021 opens it, the
@@ -61,12 +61,54 @@ TEST_F(DemoDezembro2021, ThePayablesWithoutCashFindThePreviousExerciseWithoutALo
 
 TEST_F(DemoDezembro2021, TheStatementsAreOneExerciseThatCloses)
 {
-    // BO's totals their lines', the balance sheet's 661.500,45 of assets its 20.000,00 of liabilities and 641.500,45 of
-    // equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's May trial
-    // balance's (cash 2.710,40, banks 568.585,05).
+    // BO's totals their lines', the balance sheet's 6.427.628,61 of assets its 20.000,00 of liabilities and
+    // 6.407.628,61 of equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's
+    // May trial balance's (cash 2.710,40, banks 6.334.713,21).
     EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").first, Demonstracao("BP").first, Demonstracao("DVP").first,
-                                           57129545, ExercicioTresDigitos::Demonstracoes(11, 24)),
+                                           633742361, ExercicioTresDigitos::Demonstracoes(11, 24)),
               QStringList());
+}
+
+// By hand: BF's receipts 90.500,00 of revenue (60.500,00 ordinary, 20.000,00 education, 10.000,00 health),
+// 4.500,00 of payables inscribed and 1.500,00 of deposits on an opening cash of 6.321.923,61 are 6.418.423,61, its
+// payments 78.000,00 committed (48.000,00, 20.000,00, 10.000,00) and 3.000,00 of earlier payables with the closing
+// cash 6.337.423,61, BP's; DFC's operating 92.000,00 - 71.500,00 and investing -5.000,00 generate 15.500,00 from
+// 6.321.923,61 to 6.337.423,61; BP's financial assets 6.341.628,61 less 6.000,00 are the surplus 6.335.628,61,
+// 6.334.228,61 of 100, 400,00 of 101 and 1.000,00 of 102, as the May trial balance's banks by source.
+TEST_F(DemoDezembro2021, TheCashFlowsAndTheSurplusAreTheBalanceSheets)
+{
+    EXPECT_EQ(ConciliacaoAM::Fluxos(Demonstracao("BF").first, Demonstracao("DFC").first, Demonstracao("BP").first,
+                                    ExercicioTresDigitos::kFluxos, ExercicioTresDigitos::Demonstracoes(11, 24)),
+              QStringList());
+}
+
+// Each identity on a small exercise: BF's opening cash 100,00 with 50,00 in and 30,00 out closes at 120,00, as DFC
+// and BP; one figure wrong in each statement.
+TEST(Fluxos2021, EachStatementThatDoesNotCloseIsTold)
+{
+    const QByteArray bf10 = "10;50,00;0;0;0;0;0;0;0;0;0;0;0;0;100,00;0;150,00;\r\n",
+                     bf20 = "20;30,00;0;0;0;0;0;0;0;0;0;0;0;0;120,00;0;150,00;\r\n",
+                     dfc = "30;20,00;\r\n60;0;\r\n90;0;\r\n100;20,00;\r\n110;100,00;120,00;\r\n",
+                     bp = "10;120,00;0;0;0;0;0;0;0;0;0;0;120,00;\r\n30;120,00;0;120,00;\r\n40;20,00;0;20,00;\r\n70;100,00;\r\n"
+                          "71;100;60,00;\r\n71;102;40,00;\r\n";
+    const ConciliacaoAM::TCamposDemonstracoes lugares = ExercicioTresDigitos::Demonstracoes(11, 24);
+    const auto fluxos = [&](const QByteArray& f, const QByteArray& c, const QByteArray& p) {
+        return ConciliacaoAM::Fluxos(f, c, p, ExercicioTresDigitos::kFluxos, lugares);
+    };
+    EXPECT_EQ(fluxos(bf10 + bf20, dfc, bp), QStringList());
+    const struct {
+        QByteArray bf, dfc, bp;
+        QString diferenca;
+    } casos[] = {
+        {bf10 + QByteArray(bf20).replace("30,00", "40,00"), dfc, bp, QStringLiteral("BF 20: total 150,00, its lines 160,00")},
+        {bf10 + bf20, QByteArray(dfc).replace("100;20,00", "100;25,00"), bp,
+         QStringLiteral("DFC 100: cash generated 25,00, the net flows 20,00")},
+        {bf10 + bf20, dfc, QByteArray(bp).replace("70;100,00", "70;90,00"), QStringLiteral("BP 70: surplus 90,00, financial assets less liabilities 100,00")},
+        {bf10 + bf20, dfc, QByteArray(bp).replace("71;102;40,00", "71;102;30,00"), QStringLiteral("BP 71: by source 90,00, the surplus 100,00")},
+        {bf10 + bf20, dfc, QByteArray(bp).replace("10;120,00", "10;110,00"), QStringLiteral("BF: closing cash 120,00, BP's 110,00")},
+    };
+    for (const auto& c : casos)
+        EXPECT_TRUE(fluxos(c.bf, c.dfc, c.bp).contains(c.diferenca)) << fluxos(c.bf, c.dfc, c.bp).join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace DemoDemonstracoes2021Test_

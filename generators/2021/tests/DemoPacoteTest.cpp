@@ -19,14 +19,6 @@
 
 namespace DemoPacote2021Test_ {
 
-// The 2021 layouts: no CONCIBANC; the cash's withdrawal goes out of the bank
-// as a transfer (kind 06) to the cash's account, which CTB does not send;
-// REC 11 has four document fields after the source; the cash's reversal is
-// a movement of kind 10; no CO code anywhere.
-const ConciliacaoAM::TLayout kLayout2021 = {.ctb22CO = -1, .ctb22Valor = 7, .caixa13CO = -1, .caixa13Valor = 6, .rec11CO = -1, .rec11Valor = 7,
-                                           .concibancTodas = false, .recMenosArc = false, .comConcibanc = false,
-                                           .caixaPorTransferencia = true, .ops11Valor = 11, .ops11Credor = 13, .aop12 = false, .consor20Valor = 4};
-
 // The files that only say "nothing this month" in any city hall's May: no
 // other write-offs nor their annulments are kept by the suite; the single
 // treasury account is never sent; payables inscribed and goals achieved go
@@ -106,19 +98,19 @@ TEST_F(DemoPacoteMaio2021, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarn
                          "conciliado no dia.;\r\n"));
     EXPECT_EQ(arquivos[QStringLiteral("AEX.CSV")], QByteArray("10;1101;100;1074;02001;28052021;1075;31052021;100,00;\r\n"));
     // Its bank, cash and revenue files agree.
-    EXPECT_EQ(ConciliacaoAM::Diferencas(arquivos, kLayout2021), QStringList());
+    EXPECT_EQ(ConciliacaoAM::Diferencas(arquivos, DemoAno2021::kLayout), QStringList());
     // Its payments, commitments, consortium and payables are one set of books with them.
     // Left out: the bank's other entries (kind 99) also hold the guarantees deposited, which this layout sends under
     // the same kind as the payments' returns (Extras below reads them with EXT's credits); the payments file leaves
     // out the orders paid through the cash (an account of kind 0), such as May's small expenses.
     using ConciliacaoAM::Livro;
     const std::set<Livro> kLivrosPendentes{Livro::Caixa, Livro::Estornos};
-    const QStringList livros = ConciliacaoAM::Livros(arquivos, {.ano = 2021, .mes = 5, .sem = kLivrosPendentes}, kLayout2021);
+    const QStringList livros = ConciliacaoAM::Livros(arquivos, {.ano = 2021, .mes = 5, .sem = kLivrosPendentes}, DemoAno2021::kLayout);
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     // Each commitment paid from its own source's money, each other entry explained, each CPF and CNPJ valid.
     const QStringList fontes = ConciliacaoAM::Fontes(ExercicioTresDigitos::Pagamentos_Por_Ordem(arquivos), ExercicioTresDigitos::kFontes);
     EXPECT_TRUE(fontes.isEmpty()) << fontes.join(QLatin1Char('\n')).toStdString();
-    const QStringList extras = ConciliacaoAM::Extras(arquivos, kLayout2021, ExercicioTresDigitos::kExtras);
+    const QStringList extras = ConciliacaoAM::Extras(arquivos, DemoAno2021::kLayout, ExercicioTresDigitos::kExtras);
     EXPECT_TRUE(extras.isEmpty()) << extras.join(QLatin1Char('\n')).toStdString();
     const QStringList documentos = ConciliacaoAM::Documentos(arquivos, ExercicioTresDigitos::Documentos({{"CONTRATOS", "13", 4, 5}}));
     EXPECT_TRUE(documentos.isEmpty()) << documentos.join(QLatin1Char('\n')).toStdString();
@@ -218,6 +210,19 @@ TEST_F(DemoPacoteMaio2021, JulysRunIsCleanAndLocksTheMovementsOfEveryClientRow)
     EXPECT_EQ(ZipLido::Nomes(r.pacote), Nomes46());
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(Linhas_Cadcli(QStringLiteral(" WHERE BLOQUEIO = '2021-07-31'")), Linhas_Cadcli());
+}
+
+// January to April run as May does: the cash bulletin of each month agrees
+// with its cash book (April's cash supply leaves a bank), so the user can
+// send every month before May.
+TEST_F(DemoPacoteMaio2021, EachMonthBeforeMayRuns)
+{
+    for (int mes = 1; mes <= 4; ++mes) {
+        TdmGera2021 dm;
+        dialogos.Clear();
+        EXPECT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2021(), TdmGera2021::tAM, saida.path(), mes))
+            << "month " << mes << ": " << dita();
+    }
 }
 
 } // namespace DemoPacote2021Test_

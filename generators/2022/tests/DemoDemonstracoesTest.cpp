@@ -39,7 +39,7 @@ TEST_F(DemoDezembro2022, TheExercisesStatementsAreCopiedWithoutALogRow)
     }
     const QByteArrayList bp = Linhas(Demonstracao("BP").first);
     ASSERT_EQ(bp.size(), 11);
-    EXPECT_EQ(bp[7], QByteArray("71;100;1500000;1500,00;"));
+    EXPECT_EQ(bp[7], QByteArray("71;100;1500000;4678496,20;"));
     EXPECT_TRUE(bp[10].startsWith("71;118;")) << bp[10].toStdString();
 }
 
@@ -61,11 +61,26 @@ TEST_F(DemoDezembro2022, ThePayablesWithoutCashFindThePreviousExerciseWithoutALo
 
 TEST_F(DemoDezembro2022, TheStatementsAreOneExerciseThatCloses)
 {
-    // BO's totals their lines', the balance sheet's 668.196,20 of assets its 20.000,00 of liabilities and 648.196,20 of
-    // equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's May trial
-    // balance's (cash 2.030,40, banks 575.960,80).
+    // BO's totals their lines', the balance sheet's 6.434.824,36 of assets its 20.000,00 of liabilities and
+    // 6.414.824,36 of equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's
+    // May trial balance's (cash 2.030,40, banks 6.342.588,96).
     EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").first, Demonstracao("BP").first, Demonstracao("DVP").first,
-                                           57799120, ExercicioTresDigitos::Demonstracoes(12, 24)),
+                                           634461936, ExercicioTresDigitos::Demonstracoes(12, 24)),
+              QStringList());
+}
+
+// By hand: BF's receipts 90.500,00 of revenue, 4.500,00 of payables inscribed and 1.500,00 of deposits on an opening
+// cash of 6.329.119,36 are 6.425.619,36, its payments 78.000,00 committed and 3.000,00 of earlier payables with the
+// closing cash 6.344.619,36, BP's; DFC's operating 20.500,00 and investing -5.000,00 generate 15.500,00 from
+// 6.329.119,36 to 6.344.619,36; BP's financial assets 6.348.824,36 less 6.000,00 are the surplus 6.342.824,36,
+// 4.678.496,20 of 100 and 1.664.328,16 of 101, as the May trial balance's banks by source. BP 71 keeps the newer
+// source after the year's.
+TEST_F(DemoDezembro2022, TheCashFlowsAndTheSurplusAreTheBalanceSheets)
+{
+    ConciliacaoAM::TCamposFluxos lugares = ExercicioTresDigitos::kFluxos;
+    lugares.bp71Valor = 3;
+    EXPECT_EQ(ConciliacaoAM::Fluxos(Demonstracao("BF").first, Demonstracao("DFC").first, Demonstracao("BP").first, lugares,
+                                    ExercicioTresDigitos::Demonstracoes(12, 24)),
               QStringList());
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QRegularExpression>
+#include <functional>
 
 namespace ConciliacaoExercicio_ {
 
@@ -131,6 +132,26 @@ bool Digitos(const QString& d, int pesoMaximo)
     return true;
 }
 
+// `arquivos` of each month from January to the one before `dm`'s, run with
+// `dm`'s month and period set to that month's; `dm`'s set back after.
+std::vector<ConciliacaoAM::TArquivos> Cada_Mes_Anterior(TModuloGerador& dm, const std::function<ConciliacaoAM::TArquivos()>& arquivos)
+{
+    const QString mes = dm.mesAtu, inicio = dm.DataINI, fim = dm.DataFIM;
+    const int ano = dm.AnoAtu.toInt();
+    std::vector<ConciliacaoAM::TArquivos> r;
+    for (int m = 1; m < mes.toInt(); ++m) {
+        const QDate d(ano, m, 1);
+        dm.mesAtu = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+        dm.DataINI = d.toString(QStringLiteral("dd.MM.yyyy"));
+        dm.DataFIM = QDate(ano, m, d.daysInMonth()).toString(QStringLiteral("dd.MM.yyyy"));
+        r.push_back(arquivos());
+    }
+    dm.mesAtu = mes;
+    dm.DataINI = inicio;
+    dm.DataFIM = fim;
+    return r;
+}
+
 } // namespace ConciliacaoExercicio_
 
 namespace ConciliacaoAM {
@@ -180,20 +201,13 @@ QStringList Execucao(const QByteArray& balancete, const std::vector<TArquivos>& 
 
 std::vector<TArquivos> Meses_Anteriores(TModuloGerador& dm, TelaGravador& tela, int tipo)
 {
-    const QString mes = dm.mesAtu, inicio = dm.DataINI, fim = dm.DataFIM;
-    const int ano = dm.AnoAtu.toInt();
-    std::vector<TArquivos> r;
-    for (int m = 1; m < mes.toInt(); ++m) {
-        const QDate d(ano, m, 1);
-        dm.mesAtu = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
-        dm.DataINI = d.toString(QStringLiteral("dd.MM.yyyy"));
-        dm.DataFIM = QDate(ano, m, d.daysInMonth()).toString(QStringLiteral("dd.MM.yyyy"));
-        r.push_back(Execucao_Do_Mes(dm, tela, tipo));
-    }
-    dm.mesAtu = mes;
-    dm.DataINI = inicio;
-    dm.DataFIM = fim;
-    return r;
+    return ConciliacaoExercicio_::Cada_Mes_Anterior(dm, [&] { return Execucao_Do_Mes(dm, tela, tipo); });
+}
+
+std::vector<TArquivos> Livros_Anteriores(TModuloGerador& dm, TelaGravador& tela, int tipo,
+                                         std::initializer_list<const char*> codigos)
+{
+    return ConciliacaoExercicio_::Cada_Mes_Anterior(dm, [&] { return Arquivos_Do_Mes(dm, tela, tipo, codigos); });
 }
 
 TArquivos Execucao_Do_Mes(TModuloGerador& dm, TelaGravador& tela, int tipo)
@@ -306,6 +320,58 @@ QStringList Demonstracoes(const QByteArray& bo, const QByteArray& bp, const QByt
                  .arg(Valor(valor(registrosDvp, "30", campos.dvpResultado)), Valor(valor(registrosBp, "20", campos.bpResultado)));
     if (caixa && *caixa != valor(registrosBp, "10", campos.bpCaixa))
         d << QStringLiteral("BP 10: cash %1, the trial balance's %2").arg(Valor(valor(registrosBp, "10", campos.bpCaixa)), Valor(*caixa));
+    return d;
+}
+
+QStringList Fluxos(const QByteArray& bf, const QByteArray& dfc, const QByteArray& bp, const TCamposFluxos& campos,
+                   const TCamposDemonstracoes& bpCampos)
+{
+    using namespace ConciliacaoExercicio_;
+    QStringList d;
+    std::map<QString, std::vector<Campos>> registros;
+    for (const auto& [nome, arquivo] : {std::pair{"BF", &bf}, std::pair{"DFC", &dfc}, std::pair{"BP", &bp}})
+        for (const Campos& c : Todas(*arquivo))
+            registros[QLatin1String(nome) + QLatin1Char(' ') + c[0]].push_back(c);
+    const auto valor = [&](const char* arquivo, const char* registro, int campo) {
+        const std::vector<Campos>& l = registros[QLatin1String(arquivo) + QLatin1Char(' ') + QLatin1String(registro)];
+        return l.empty() ? 0 : Centavos(l.front()[campo]);
+    };
+    const auto total = [&](const TSoma& s) {
+        qint64 soma = 0;
+        for (int i = s.primeiro; i <= s.ultimo; ++i)
+            soma += valor("BF", s.registro, i);
+        if (soma != valor("BF", s.registro, s.total))
+            d << QStringLiteral("BF %1: total %2, its lines %3")
+                     .arg(QLatin1String(s.registro), Valor(valor("BF", s.registro, s.total)), Valor(soma));
+        return valor("BF", s.registro, s.total);
+    };
+    if (total(campos.bfIngressos) != total(campos.bfDispendios))
+        d << QStringLiteral("BF: receipts %1, payments %2")
+                 .arg(Valor(valor("BF", campos.bfIngressos.registro, campos.bfIngressos.total)),
+                      Valor(valor("BF", campos.bfDispendios.registro, campos.bfDispendios.total)));
+    const qint64 abertura = valor("BF", campos.bfIngressos.registro, campos.bfCaixa)
+                            + valor("BF", campos.bfIngressos.registro, campos.bfCaixa + 1),
+                 fechamento = valor("BF", campos.bfDispendios.registro, campos.bfCaixa)
+                              + valor("BF", campos.bfDispendios.registro, campos.bfCaixa + 1);
+    const qint64 gerado = valor("DFC", "30", 1) + valor("DFC", "60", 1) + valor("DFC", "90", 1);
+    if (gerado != valor("DFC", "100", 1))
+        d << QStringLiteral("DFC 100: cash generated %1, the net flows %2").arg(Valor(valor("DFC", "100", 1)), Valor(gerado));
+    if (valor("DFC", "110", 1) != abertura || valor("DFC", "110", 2) != fechamento)
+        d << QStringLiteral("DFC 110: cash %1 to %2, BF's %3 to %4")
+                 .arg(Valor(valor("DFC", "110", 1)), Valor(valor("DFC", "110", 2)), Valor(abertura), Valor(fechamento));
+    if (valor("DFC", "110", 1) + valor("DFC", "100", 1) != valor("DFC", "110", 2))
+        d << QStringLiteral("DFC 110: closing cash %1, the opening one and the cash generated %2")
+                 .arg(Valor(valor("DFC", "110", 2)), Valor(valor("DFC", "110", 1) + valor("DFC", "100", 1)));
+    if (fechamento != valor("BP", "10", bpCampos.bpCaixa))
+        d << QStringLiteral("BF: closing cash %1, BP's %2").arg(Valor(fechamento), Valor(valor("BP", "10", bpCampos.bpCaixa)));
+    const qint64 superavit = valor("BP", "30", 1) - valor("BP", "40", 1);
+    if (superavit != valor("BP", "70", 1))
+        d << QStringLiteral("BP 70: surplus %1, financial assets less liabilities %2").arg(Valor(valor("BP", "70", 1)), Valor(superavit));
+    qint64 porFonte = 0;
+    for (const Campos& c : registros[QStringLiteral("BP 71")])
+        porFonte += Centavos(c[campos.bp71Valor]);
+    if (porFonte != valor("BP", "70", 1))
+        d << QStringLiteral("BP 71: by source %1, the surplus %2").arg(Valor(porFonte), Valor(valor("BP", "70", 1)));
     return d;
 }
 

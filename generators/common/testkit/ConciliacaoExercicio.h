@@ -24,6 +24,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <vector>
@@ -73,6 +74,10 @@ QStringList Execucao(const QByteArray& balancete, const std::vector<TArquivos>& 
 std::vector<TArquivos> Meses_Anteriores(TModuloGerador& dm, TelaGravador& tela, int tipo);
 // The same files of `dm`'s month.
 TArquivos Execucao_Do_Mes(TModuloGerador& dm, TelaGravador& tela, int tipo);
+// The files `codigos` (as Arquivos_Do_Mes) of each month from January to
+// the one before `dm`'s, as Meses_Anteriores writes them.
+std::vector<TArquivos> Livros_Anteriores(TModuloGerador& dm, TelaGravador& tela, int tipo,
+                                         std::initializer_list<const char*> codigos);
 
 // Where OPS keeps a payment's code and source (11) and its documents' code
 // and source (12), and EMP 11 the commitment's number and source (-1: no
@@ -127,6 +132,27 @@ qint64 Caixa_Do_Balancete(const QByteArray& balancete, const TContasBalancete& c
 // compared).
 QStringList Demonstracoes(const QByteArray& bo, const QByteArray& bp, const QByteArray& dvp,
                           std::optional<qint64> caixa = {}, const TCamposDemonstracoes& campos = {});
+
+// Where BF, DFC and BP keep the exercise's cash and its financial surplus
+// (no default: each layout gives its own): BF's receipts (10) and payments
+// (20), their lines and totals, the opening cash in the receipts and the
+// closing one in the payments (`bfCaixa` to `bfCaixa` + 1: cash and
+// equivalents, restitutable deposits); DFC's net flows (30, 60, 90), the
+// cash generated (100) and the opening and closing cash (110); BP's
+// surplus by source's amount (71).
+struct TCamposFluxos {
+    TSoma bfIngressos, bfDispendios;
+    int bfCaixa;
+    int bp71Valor;
+};
+
+// BF: each total its lines, receipts = payments (so the closing cash is the
+// opening one plus the receipts less the payments); DFC: the cash generated
+// = the three net flows, the closing cash = the opening one plus the cash
+// generated, both BF's; BF's closing cash = BP's (`bp`'s places); BP 70 =
+// the financial assets less the financial liabilities = BP 71 by source.
+QStringList Fluxos(const QByteArray& bf, const QByteArray& dfc, const QByteArray& bp, const TCamposFluxos& campos,
+                   const TCamposDemonstracoes& bpCampos = {});
 
 // Where the planning package keeps the budget's forecast (REC 11) and
 // appropriations (DSP 11), and MTFIS the exercise's line (its year, the

@@ -92,4 +92,9 @@ inline ConciliacaoAM::TCamposDemonstracoes Demonstracoes(int ativos, int passivo
     return c;
 }
 
+// BF's fifteen lines of receipts (10) and payments (20), the opening and
+// closing cash their 14th and 15th; BP 71's amount after its source.
+inline const ConciliacaoAM::TCamposFluxos kFluxos{
+    .bfIngressos = {"10", 1, 15, 16}, .bfDispendios = {"20", 1, 15, 16}, .bfCaixa = 14, .bp71Valor = 2};
+
 } // namespace ExercicioTresDigitos
