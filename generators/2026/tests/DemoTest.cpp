@@ -166,15 +166,17 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     EXPECT_EQ(partes, (QByteArrayList{"2;22333444000181; ;1;12345678909; ;", "2;46813579000102; ;1;74185296355; ;",
                                       "2;57924680000157; ;1;25814736909; ;"}))
         << contratos.toStdString();
-    // The month's revenue: collected with its deduction, and partly reversed.
-    EXPECT_EQ(arquivo("REC"), QByteArray("10;1;02;1;95;11125001;2700,00;\r\n"
-                                         "11;1;1540000;0000; ; ; ; ; ; ;2700,00;\r\n"
+    // The month's revenue: the property tax collected (no FUNDEB deduction: it
+    // is none of the fund's bases) and partly reversed, the FPM's first ten
+    // days with its FUNDEB fifth, both of the ordinary resources.
+    EXPECT_EQ(arquivo("REC"), QByteArray("10;1;02;1;95;17115111;9000,00;\r\n"
+                                         "11;1;1500000;0000; ; ; ; ; ; ;9000,00;\r\n"
                                          "10;2;02;2; ;11125001;13500,00;\r\n"
-                                         "11;2;1500000;0000; ; ; ; ; ; ;13500,00;\r\n"));
+                                         "11;2;1500000;0000; ; ; ; ; ; ;13500,00;\r\n"
+                                         "10;3;02;2; ;17115111;45000,00;\r\n"
+                                         "11;3;1500000;0000; ; ; ; ; ; ;45000,00;\r\n"));
     EXPECT_EQ(arquivo("ARC"), QByteArray("20;02;1;2; ;11125001;350,00;\r\n"
-                                         "21;1;1500000;0000; ; ; ; ; ; ;350,00;\r\n"
-                                         "20;02;2;1;95;11125001;70,00;\r\n"
-                                         "21;2;1540000;0000; ; ; ; ; ; ;70,00;\r\n"));
+                                         "21;1;1500000;0000; ; ; ; ; ; ;350,00;\r\n"));
     // The organ file names the software's supplier by the tax number of the
     // demo's GAVRO.INI.
     EXPECT_EQ(arquivo("ORGAO").split('\n').value(0).split(';').value(5), QByteArray("48271539000101"))
