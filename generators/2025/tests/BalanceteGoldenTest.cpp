@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(BALANCETE, BalancetePacote,
 // FUNDEB) and FPM 45.000,00 less its FUNDEB 9.000,00, the resources
 // opening at April's 3.250,00 committed and moved by EMP, ANL, LQD, ALQ,
 // OPS and AOP, those available at the equity 12.900,00 (the opening's banks
-// less December's INSS, with the cash's 300,00 of February) and May's
+// and cash of 1 January less December's INSS) and May's
 // revenue less the commitments: 7.800,00 left, none committed beyond its
 // money.
 TEST(BalanceteDemo2025, MayUpdatedFromJanuaryLogsNothing)

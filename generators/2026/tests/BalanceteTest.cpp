@@ -250,8 +250,8 @@ TEST_F(Balancete, AnUntickedItemRebuildsNothing)
 // account with its type-15 detail at CAIXA's 300,00 opening and 380,00
 // closing; the bank accounts and the investment with their type-17 details
 // at CTB's balances of each account and source; the equity 12.900,00 (the
-// bank accounts' openings of January less the INSS of December still owed,
-// 400,00, and the cash's 300,00 of 10 February); the INSS withheld opening
+// bank accounts' and the cash's openings of 1 January less the INSS of
+// December still owed, 400,00); the INSS withheld opening
 // at 320,00 (April paid 80,00 from 1001), paying 120,00 and taking 75,00
 // withheld and 80,00 annulled (EXT's 355,00); the suppliers credited by the
 // liquidations (9.750,00) and the payment annulled (100,00), debited by the

@@ -704,3 +704,56 @@ TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
 }
 
 } // namespace DemoTest_
+
+namespace DemoTest_ {
+
+// January to April as the window runs each with every file ticked: the
+// cash bulletin lets each through (the banks and the cash open on 1
+// January), its package is made and its books reconcile as May's do. The
+// log's errors are only the registrations the demo still lacks: the
+// contracts of January (3/2026) and March (9/2026) and each month's
+// complementary LRF data.
+struct MesAnterior {
+    int mes;
+    QStringList comErro;
+};
+
+class DemoMesesAnteriores : public DemoMaio, public ::testing::WithParamInterface<MesAnterior> {};
+
+TEST_P(DemoMesesAnteriores, EachMonthIsAPackageThatReconciles)
+{
+    const MesAnterior& c = GetParam();
+    TdmGERA2026& dm = *m_dm;
+    g.comboMES.selecionar(c.mes - 1);
+    Marcar(kArquivos);
+    const bool ok = dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO"));
+    QStringList mensagens;
+    for (const auto& m : dialogos.Calls())
+        mensagens << m.text;
+    ASSERT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
+    QStringList erros, avisos;
+    LerLog(erros, avisos);
+    QStringList arquivos;
+    for (const QString& e : erros)
+        if (!arquivos.contains(e.section(QStringLiteral(" | "), 0, 0)))
+            arquivos << e.section(QStringLiteral(" | "), 0, 0);
+    EXPECT_EQ(arquivos, c.comErro) << erros.join(QLatin1Char('\n')).toStdString();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGERA2026::tAM, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado) << r.mensagem.toStdString();
+    conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
+    ASSERT_TRUE(conteudo.has_value());
+    for (const QStringList& falta :
+         {ConciliacaoAM::Diferencas(*conteudo), ConciliacaoAM::Livros(*conteudo, {.ano = 2026, .mes = c.mes, .sem = {}}),
+          ConciliacaoAM::Fontes(*conteudo), ConciliacaoAM::Extras(*conteudo),
+          ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2026::Campos())})
+        EXPECT_TRUE(falta.isEmpty()) << falta.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, DemoMesesAnteriores,
+                         ::testing::Values(MesAnterior{1, {QStringLiteral("CONTRATOS"), QStringLiteral("DCLRF")}},
+                                           MesAnterior{2, {QStringLiteral("DCLRF")}},
+                                           MesAnterior{3, {QStringLiteral("CONTRATOS"), QStringLiteral("DCLRF")}},
+                                           MesAnterior{4, {QStringLiteral("DCLRF")}}),
+                         [](const auto& i) { return "Mes" + std::to_string(i.param.mes); });
+
+} // namespace DemoTest_

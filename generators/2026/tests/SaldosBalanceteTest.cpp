@@ -247,10 +247,10 @@ TEST_F(Saldos, AFailedEarlierMonthLeavesTheLogRecording)
 
 // The demo's city hall in May, updated from January: each month carries the
 // previous one's finals: January opens the bank accounts as the cash book
-// does (1001 with 5.000,00, 1281's source 1540000 with 3.000,00, the
-// investment 2 with 5.000,00, against the equity and December's INSS still
-// owed, 400,00, and the resources available, 12.600,00; the cash comes in on
-// 10 February), May moves the cash and each bank account and source as CAIXA
+// does on 1 January (the cash with 300,00, 1001 with 5.000,00, 1281's source
+// 1540000 with 3.000,00, the investment 2 with 5.000,00, against the equity
+// and December's INSS still owed, 400,00, and the resources available,
+// 12.900,00), May moves the cash and each bank account and source as CAIXA
 // and CTB of May do, the INSS, the suppliers, the expense, the revenue and
 // the resources as the packages of April and May send them, and the run logs
 // nothing.
@@ -298,16 +298,17 @@ TEST(SaldosDemo, MayUpdatedFromJanuary)
         };
         EXPECT_EQ(Linhas(1, 5), maio);
         const QStringList janeiro = {
-            QStringLiteral("111110100 | 00 | 111110100;00000000; | 0.00 | 0.00 | 0.00 | 0.00"),
+            QStringLiteral("111110100 | 00 | 111110100;00000000; | 300.00 | 0.00 | 0.00 | 300.00"),
+            QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 300.00 | 0.00 | 0.00 | 300.00"),
             QStringLiteral("111110600 | 00 | 111110600;00000000; | 8000.00 | 0.00 | 0.00 | 8000.00"),
             QStringLiteral("111110600 | 17 | 111110600;00000000;F;1001;1500000;0000; | 5000.00 | 0.00 | 0.00 | 5000.00"),
             QStringLiteral("111110600 | 17 | 111110600;00000000;F;1281;1540000;0000; | 3000.00 | 0.00 | 0.00 | 3000.00"),
             QStringLiteral("114110000 | 00 | 114110000;00000000; | 5000.00 | 0.00 | 0.00 | 5000.00"),
             QStringLiteral("114110000 | 17 | 114110000;00000000;F;2;1500000;0000; | 5000.00 | 0.00 | 0.00 | 5000.00"),
             QStringLiteral("218810101 | 00 | 218810101;00000000; | -400.00 | 0.00 | 0.00 | -400.00"),
-            QStringLiteral("231110000 | 00 | 231110000;00000000; | -12600.00 | 0.00 | 0.00 | -12600.00"),
-            QStringLiteral("721110000 | 00 | 721110000;00000000; | 12600.00 | 0.00 | 0.00 | 12600.00"),
-            QStringLiteral("821110000 | 00 | 821110000;00000000; | -12600.00 | 0.00 | 0.00 | -12600.00"),
+            QStringLiteral("231110000 | 00 | 231110000;00000000; | -12900.00 | 0.00 | 0.00 | -12900.00"),
+            QStringLiteral("721110000 | 00 | 721110000;00000000; | 12900.00 | 0.00 | 0.00 | 12900.00"),
+            QStringLiteral("821110000 | 00 | 821110000;00000000; | -12900.00 | 0.00 | 0.00 | -12900.00"),
         };
         EXPECT_EQ(Linhas(1, 1), janeiro);
         EXPECT_EQ(dm.CdsLog.RecordCount(), 0);
