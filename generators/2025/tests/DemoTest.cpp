@@ -251,10 +251,10 @@ namespace DemoTest2025_ {
 
 // January to April of 2025 as the window runs each with every file ticked:
 // the cash bulletin lets each through (the banks and the cash open on 1
-// January), its package is made and its books reconcile as May's do. The
-// log's errors are only the registrations the demo still lacks: the
-// contracts of January (3/2025) and March (9/2025) and each month's
-// complementary LRF data.
+// January), its package is made and its books reconcile as May's do, its
+// complementary LRF data and publications are the month's. The log's errors
+// are only the registrations the demo still lacks: the contracts of
+// January (3/2025) and March (9/2025).
 struct MesAnterior2025 {
     int mes;
     QStringList comErro;
@@ -288,10 +288,10 @@ TEST_P(DemoMesesAnteriores2025, EachMonthIsAPackageThatReconciles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoMesesAnteriores2025,
-                         ::testing::Values(MesAnterior2025{1, {QStringLiteral("CONTRATOS"), QStringLiteral("DCLRF")}},
-                                           MesAnterior2025{2, {QStringLiteral("DCLRF")}},
-                                           MesAnterior2025{3, {QStringLiteral("CONTRATOS"), QStringLiteral("DCLRF")}},
-                                           MesAnterior2025{4, {QStringLiteral("DCLRF")}}),
+                         ::testing::Values(MesAnterior2025{1, {QStringLiteral("CONTRATOS")}},
+                                           MesAnterior2025{2, {}},
+                                           MesAnterior2025{3, {QStringLiteral("CONTRATOS")}},
+                                           MesAnterior2025{4, {}}),
                          [](const auto& i) { return "Mes" + std::to_string(i.param.mes); });
 
 } // namespace DemoTest2025_

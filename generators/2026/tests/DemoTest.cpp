@@ -240,8 +240,8 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     for (const char* a : {"PROC", "PARPPS", "METAREAL"})
         EXPECT_EQ(arquivo(a), QByteArray("99;\r\n")) << a;
     EXPECT_EQ(arquivo("DCLRF"),
-              QByteArray("10;02;NENHUMA MEDIDA CORRETIVA NECESSARIA NO PERIODO;1850000,00;1920000,00;640000,00;0,00;"
-                         "0,00;0,00;590000,00;0,00;12500,00;0,00;0,00;0,00;0,00;0,00; ;\r\n"
+              QByteArray("10;02;NENHUMA MEDIDA CORRETIVA NECESSARIA NO PERIODO;0,00;0,00;0,00;0,00;"
+                         "0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00; ;\r\n"
                          "30;1;29052026;DIARIO OFICIAL DO MUNICIPIO;2;2026;"
                          "https://valedasacacias.mg.gov.br/transparencia/rreo-2-2026;\r\n"));
     // A twelfth of the budget per unit and group: the administration's
@@ -707,12 +707,12 @@ TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
 
 namespace DemoTest_ {
 
-// January to April as the window runs each with every file ticked: the
-// cash bulletin lets each through (the banks and the cash open on 1
-// January), its package is made and its books reconcile as May's do. The
-// log's errors are only the registrations the demo still lacks: the
-// contracts of January (3/2026) and March (9/2026) and each month's
-// complementary LRF data.
+// January to April as the window runs each with every file ticked:
+// the cash bulletin lets each through (the banks and the cash open on 1
+// January), its package is made and its books reconcile as May's do, its
+// complementary LRF data and publications are the month's. The log's errors
+// are only the registrations the demo still lacks: the contracts of
+// January (3/2026) and March (9/2026).
 struct MesAnterior {
     int mes;
     QStringList comErro;
@@ -750,10 +750,10 @@ TEST_P(DemoMesesAnteriores, EachMonthIsAPackageThatReconciles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoMesesAnteriores,
-                         ::testing::Values(MesAnterior{1, {QStringLiteral("CONTRATOS"), QStringLiteral("DCLRF")}},
-                                           MesAnterior{2, {QStringLiteral("DCLRF")}},
-                                           MesAnterior{3, {QStringLiteral("CONTRATOS"), QStringLiteral("DCLRF")}},
-                                           MesAnterior{4, {QStringLiteral("DCLRF")}}),
+                         ::testing::Values(MesAnterior{1, {QStringLiteral("CONTRATOS")}},
+                                           MesAnterior{2, {}},
+                                           MesAnterior{3, {QStringLiteral("CONTRATOS")}},
+                                           MesAnterior{4, {}}),
                          [](const auto& i) { return "Mes" + std::to_string(i.param.mes); });
 
 } // namespace DemoTest_
