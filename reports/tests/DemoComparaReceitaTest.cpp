@@ -40,8 +40,11 @@ TEST(DemoComparaReceita, ThirdBimesterNamesEveryLevelAndSplitsTheForecast)
     }
     dm.query2.Close();
     linhas.sort();
-    EXPECT_EQ(linhas, (QStringList{"1281|850000|875000|102000|13150", "1282|-170000|-165000|-20400|-2630",
-                                   "2221|250000|250000|0|0"}));
+    // The property tax raised by 20.000,00 in May; the FPM and its FUNDEB
+    // fifth (May's and June's forecast 100.000,00 + 95.000,00, a fifth of it
+    // deducted), the first ten days of May collected.
+    EXPECT_EQ(linhas, (QStringList{"1281|845000|865000|102000|13150", "1282|-240000|-240000|-39000|-9000",
+                                   "1283|1200000|1200000|195000|45000", "2221|250000|250000|0|0"}));
 }
 
 } // namespace DemoComparaReceitaTest_

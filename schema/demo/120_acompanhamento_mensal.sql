@@ -45,7 +45,11 @@ INSERT INTO CONSORCIO_PDETALHE (PK_CONSORCIO_PDETALHE, DB, FK_CONSORCIO_PREST, F
                                 VLR_EMPENHADOA, VLR_LIQUIDADO, VLR_LIQUIDADOA, VLR_PAGO, VLR_PAGOA)
 VALUES (1, 1, 1, 1, '3.3.90.39.99', 4000, 0, 3650.4, 0, 3650.4, 0);
 
--- Revenue: the accounts of the property tax and of its FUNDEB deduction
--- (their budget lines are those of 128_receitas_mes.sql).
+-- Revenue: the accounts of the property tax, of the FPM share and of the
+-- FPM's FUNDEB deduction (their budget lines are those of
+-- 128_receitas_mes.sql; the property tax is none of the fund's bases).
 INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM) VALUES (1, 1, '1112.50.0.1.00', '1112500100', '1112.50.0.1.00');
-INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM) VALUES (2, 1, '9511.12.5.0.01', '9511125001', '9511.12.5.0.01');
+INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM) VALUES (2, 1, '9517.11.5.1.11', '9517115111', '9517.11.5.1.11');
+INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM, NOMREC)
+VALUES (1831, 1, '1711.51.1.1.00', '1711511100', '1711.51.1.1.00',
+        'COTA-PARTE DO FUNDO DE PARTICIPAÇÃO DOS MUNICÍPIOS - COTA MENSAL - PRINCIPAL');

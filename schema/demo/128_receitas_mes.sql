@@ -1,58 +1,56 @@
 -- Demo: the city hall's revenue of May 2026: the budget lines of the
--- property tax and of its FUNDEB deduction, their estimate raised on the
--- 18th, the tax collected on the 11th and the 25th, partly reversed on the
--- 25th, and its deduction, with the bank account's entries of the same days.
+-- property tax, of the FPM share and of the FPM's FUNDEB deduction (a fifth
+-- of the share, withheld as the share is credited: the property tax is none
+-- of the fund's bases), the tax's estimate raised on the 18th, the FPM's
+-- first ten days credited on the 8th with its deduction, the tax collected
+-- on the 11th and the 25th and partly reversed on the 25th, with the bank
+-- account's entries of the same days.
 INSERT INTO RECDIS (FICHA, PK_RECDIS, DB, EXTRA, EMPRESA, CODRE, NOME, VALOR, FK_RECTAB, FONINDUSO, FONGRUPO, FONCODIGO)
-VALUES (1281, 1281, 1, 'N', 1, '1112.50.0.1.00', 'IPTU - ARRECADAÇÃO', 850000, 1, '1', '500', '000');
+VALUES (1281, 1281, 1, 'N', 1, '1112.50.0.1.00', 'IPTU - ARRECADAÇÃO', 845000, 1, '1', '500', '000');
 INSERT INTO RECDIS (FICHA, PK_RECDIS, DB, EXTRA, EMPRESA, CODRE, NOME, VALOR, FK_RECTAB, FONINDUSO, FONGRUPO, FONCODIGO)
-VALUES (1282, 1282, 1, 'N', 1, '9511.12.5.0.01', 'DEDUÇÃO PARA O FUNDEB - IPTU ARRECADADO', -170000, 2, '1', '540', '000');
-INSERT INTO RECALP (NLANC, FICHA, VALOR, DTLAN) VALUES (1, 1281, 25000, '2026-05-18');
-INSERT INTO RECALP (NLANC, FICHA, VALOR, DTLAN, FICHA_DEDUZ) VALUES (2, 1282, 5000, '2026-05-18', 1281);
+VALUES (1282, 1282, 1, 'N', 1, '9517.11.5.1.11', 'DEDUÇÃO PARA O FUNDEB - FPM', -240000, 2, '1', '500', '000');
+INSERT INTO RECDIS (FICHA, PK_RECDIS, DB, EXTRA, EMPRESA, CODRE, NOME, VALOR, FK_RECTAB, FONINDUSO, FONGRUPO, FONCODIGO)
+VALUES (1283, 1283, 1, 'N', 1, '1711.51.1.1.00', 'FPM - COTA MENSAL', 1200000, 1831, '1', '500', '000');
+INSERT INTO RECALP (NLANC, FICHA, VALOR, DTLAN) VALUES (1, 1281, 20000, '2026-05-18');
 
 INSERT INTO RECEIT (NLANC, PK_RECEIT, DB, FICHA, FK_FICHA, DTLAN, VAREC, HISTO)
 VALUES (12801, 12801, 1, 1281, 1281, '2026-05-11', 12000, 'IPTU - PARCELA ÚNICA');
-INSERT INTO RECEIT (NLANC, PK_RECEIT, DB, FICHA, FK_FICHA, DTLAN, VAREC, HISTO, FICHADEDUZ, FK_FICHADEDUZ)
-VALUES (12802, 12802, 1, 1282, 1282, '2026-05-11', -2400, 'DEDUÇÃO FUNDEB - IPTU', 1281, 1281);
+INSERT INTO RECEIT (NLANC, PK_RECEIT, DB, FICHA, FK_FICHA, DTLAN, VAREC, HISTO)
+VALUES (12802, 12802, 1, 1283, 1283, '2026-05-08', 45000, 'FPM - 1º DECÊNDIO DE MAIO/2026');
 INSERT INTO RECEIT (NLANC, PK_RECEIT, DB, FICHA, FK_FICHA, DTLAN, VAREC, HISTO)
 VALUES (12803, 12803, 1, 1281, 1281, '2026-05-25', 1500, 'IPTU - 1ª PARCELA');
 INSERT INTO RECEIT (NLANC, PK_RECEIT, DB, FICHA, FK_FICHA, DTLAN, VAREC, HISTO, FICHADEDUZ, FK_FICHADEDUZ)
-VALUES (12804, 12804, 1, 1282, 1282, '2026-05-25', -300, 'DEDUÇÃO FUNDEB - IPTU', 1281, 1281);
+VALUES (12804, 12804, 1, 1282, 1282, '2026-05-08', -9000, 'DEDUÇÃO FUNDEB - FPM 1º DECÊNDIO', 1283, 1283);
 INSERT INTO RECEIT (NLANC, PK_RECEIT, DB, FICHA, FK_FICHA, DTLAN, VAREC, HISTO)
 VALUES (12805, 12805, 1, 1281, 1281, '2026-05-25', -350, 'ESTORNO IPTU - PAGAMENTO EM DUPLICIDADE');
-INSERT INTO RECEIT (NLANC, PK_RECEIT, DB, FICHA, FK_FICHA, DTLAN, VAREC, HISTO, FICHADEDUZ, FK_FICHADEDUZ)
-VALUES (12806, 12806, 1, 1282, 1282, '2026-05-25', 70, 'ESTORNO DEDUÇÃO FUNDEB - IPTU', 1281, 1281);
 
--- The collection account, a sub-account for each revenue's source: the tax
--- and its reversal in the ordinary one, the FUNDEB deduction and its
--- reversal in the FUNDEB one, as the revenue postings name them. Each
--- posting is its own credit order and cash-book entry, so that the bank
+-- The collection account, a sub-account for each revenue's source: the tax,
+-- the FPM share, its deduction and the tax's reversal in the ordinary one.
+-- Each posting is its own credit order and cash-book entry, so that the bank
 -- takes each day's net collection and the bank file tells each apart. The
--- FUNDEB one opens the exercise with the share of last year's collections
--- not yet passed on, out of which May's deductions go.
+-- FUNDEB one holds the fund's 3.000,00 left from last year.
 INSERT INTO DESCON (CONTA, EMPRESA, DB, DTLAN, TIPOCONTABANCARIA_MA, BANCO, AGENCIA, CONTAC, NOME_COMPLETO, FK_AGENCIA,
                     BALCO, BALCO_TCE)
-VALUES (1281, 1, 1, '2026-01-02', 1, '001', '3021', '45230-2', 'PREFEITURA - ARRECADAÇÃO', 1, '111110600', '111110600');
+VALUES (1281, 1, 1, '2025-01-02', 1, '001', '3021', '45230-2', 'PREFEITURA - ARRECADAÇÃO', 1, '111110600', '111110600');
 INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, DB, FK_DESCON, BALCO_TCE, ISF, FONINDUSO, FONGRUPO,
                             FONCODIGO)
 VALUES (1281, 1, 1281, 1, 1281, '111110600', 'F', '1', '500', '000');
 INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, DB, FK_DESCON, BALCO_TCE, ISF, FONINDUSO, FONGRUPO,
                             FONCODIGO)
 VALUES (1281, 2, 12812, 1, 1281, '111110600', 'F', '1', '540', '000');
-UPDATE RECEIT SET ORDCRE = NLANC, FK_ORDCRE = NLANC, CONTA = 1281,
-                  CONTAD = CASE WHEN FICHA = 1282 THEN 2 ELSE 1 END,
-                  FK_DESCON_DETALHE = CASE WHEN FICHA = 1282 THEN 12812 ELSE 1281 END
-WHERE NLANC BETWEEN 12801 AND 12806;
+UPDATE RECEIT SET ORDCRE = NLANC, FK_ORDCRE = NLANC, CONTA = 1281, CONTAD = 1, FK_DESCON_DETALHE = 1281
+WHERE NLANC BETWEEN 12801 AND 12805;
 INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR)
-SELECT NLANC, NLANC, DB, CONTA, CONTAD, VAREC FROM RECEIT WHERE NLANC BETWEEN 12801 AND 12806;
--- The bank credits the 11th's collection the same day (it funds the
+SELECT NLANC, NLANC, DB, CONTA, CONTAD, VAREC FROM RECEIT WHERE NLANC BETWEEN 12801 AND 12805;
+-- The bank credits the 8th's and the 11th's the same day (they fund the
 -- consortium's cheque of the 20th); the 25th's reaches the statement in June.
 INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, DEBIT, CREDI, NOME, ORDCRE, DTCONCILIA)
 SELECT NLANC, DB, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, 0, VAREC, HISTO, NLANC,
-       CASE WHEN DTLAN = '2026-05-11' THEN DTLAN END FROM RECEIT
-WHERE NLANC BETWEEN 12801 AND 12806;
+       CASE WHEN DTLAN < '2026-05-25' THEN DTLAN END FROM RECEIT
+WHERE NLANC BETWEEN 12801 AND 12805;
 
 INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, DEBIT, CREDI, NOME, DTCONCILIA)
-VALUES (12800, 1, 1281, 2, 12812, '2026-01-02', 0, 3000, 'Saldo de Bancos', '2026-01-02');
+VALUES (12800, 1, 1281, 2, 12812, '2026-01-01', 0, 3000, 'Saldo de Bancos', '2026-01-01');
 
 -- The accounts' forecast as the budget keeps it.
 UPDATE RECDIS SET TOTOR = VALOR WHERE TOTOR IS NULL;

@@ -228,13 +228,17 @@ INSTANTIATE_TEST_SUITE_P(BALANCETE, BalancetePacote,
 // the previous one's finals, 237110100 is left out for a city hall, the run
 // logs nothing, and May is the books of January to May: the cash opens at
 // CAIXA's 300,00 and closes at 380,00, each bank account and source as CTB's
-// balances (1001/1500000 4.920,00 to 3.595,00, 1281/1540000 3.000,00 to
-// 370,00, the investment 2 5.000,00 to 4.000,00 ...), the INSS withheld
-// 320,00 to 355,00 as EXT's, the suppliers 4.050,00 liquidated and not paid,
-// the expense 9.450,00 liquidated net, the revenue REC's 13.150,00 less its
-// deductions 2.630,00, the resources opening at April's 3.250,00 committed
-// and moved by EMP, ANL, LQD, ALQ, OPS and AOP (the equity 12.900,00: the
-// opening's banks less December's INSS, with the cash's 300,00 of February).
+// balances (1001/1500000 4.920,00 to 3.595,00, 1281/1500000 nil to
+// 45.150,00 with the FPM, 1281/1540000 3.000,00 unmoved, the investment 2
+// 5.000,00 to 4.000,00 ...), the INSS withheld 320,00 to 355,00 as EXT's,
+// the suppliers 4.050,00 liquidated and not paid, the expense 9.450,00
+// liquidated net, the revenue REC's property tax 13.150,00 (none of it to
+// FUNDEB) and FPM 45.000,00 less its FUNDEB 9.000,00, the resources
+// opening at April's 3.250,00 committed and moved by EMP, ANL, LQD, ALQ,
+// OPS and AOP, those available at the equity 12.900,00 (the opening's banks
+// and cash of 1 January less December's INSS) and May's
+// revenue less the commitments: 7.800,00 left, none committed beyond its
+// money.
 TEST(BalanceteDemo2025, MayUpdatedFromJanuaryLogsNothing)
 {
     TestInstalacao inst{QStringLiteral("2025"), false};
@@ -256,10 +260,10 @@ TEST(BalanceteDemo2025, MayUpdatedFromJanuaryLogsNothing)
         EXPECT_EQ(balancete,
                   QByteArray("10;111110100;00000000;300,00;D;80,00;0,00;380,00;D;\r\n"
                              "15;111110100;00000000;F;300,00;D;80,00;0,00;380,00;D;\r\n"
-                             "10;111110600;00000000;7920,00;D;14825,00;8750,00;13995,00;D;\r\n"
+                             "10;111110600;00000000;7920,00;D;59755,00;15050,00;52625,00;D;\r\n"
                              "17;111110600;00000000;F;1001;1500000;0000;4920,00;D;255,00;1580,00;3595,00;D;\r\n"
-                             "17;111110600;00000000;F;1281;1500000;0000;0,00;D;13500,00;4350,00;9150,00;D;\r\n"
-                             "17;111110600;00000000;F;1281;1540000;0000;3000,00;D;70,00;2700,00;370,00;D;\r\n"
+                             "17;111110600;00000000;F;1281;1500000;0000;0,00;D;58500,00;13350,00;45150,00;D;\r\n"
+                             "17;111110600;00000000;F;1281;1540000;0000;3000,00;D;0,00;0,00;3000,00;D;\r\n"
                              "17;111110600;00000000;F;1;1500000;0000;0,00;D;1000,00;120,00;880,00;D;\r\n"
                              "10;114110000;00000000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
                              "17;114110000;00000000;F;2;1500000;0000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
@@ -267,11 +271,18 @@ TEST(BalanceteDemo2025, MayUpdatedFromJanuaryLogsNothing)
                              "10;218810101;00000000;320,00;C;120,00;155,00;355,00;C;\r\n"
                              "10;231110000;00000000;12900,00;C;0,00;0,00;12900,00;C;\r\n"
                              "10;311110100;00000000;0,00;D;9750,00;300,00;9450,00;D;\r\n"
-                             "10;411210100;00000000;0,00;C;2630,00;13150,00;10520,00;C;\r\n"
-                             "10;821110000;00000000;3250,00;D;51500,00;500,00;54250,00;D;\r\n"
+                             "10;411210100;00000000;0,00;C;0,00;13150,00;13150,00;C;\r\n"
+                             "10;452130100;00000000;0,00;C;9000,00;45000,00;36000,00;C;\r\n"
+                             "10;721110000;00000000;12900,00;D;58150,00;9000,00;62050,00;D;\r\n"
+                             "10;821110000;00000000;9650,00;C;60500,00;58650,00;7800,00;C;\r\n"
                              "10;821120000;00000000;3250,00;C;10250,00;51800,00;44800,00;C;\r\n"
                              "10;821130000;00000000;0,00;C;5800,00;9850,00;4050,00;C;\r\n"
                              "10;821140000;00000000;0,00;C;100,00;5500,00;5400,00;C;\r\n"));
+        // No commitment beyond the money of its source: the resources still
+        // available close at a credit.
+        for (const QByteArray& linha : balancete.split('\n'))
+            if (linha.startsWith("10;821110000;"))
+                EXPECT_EQ(linha.trimmed().split(';').value(8), QByteArray("C")) << linha.constData();
         EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
         EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
         // The month's books: the cash, the bank accounts and the revenue as the

@@ -109,10 +109,10 @@ TEST_F(Demo2025, TheExercisesStatementsAreWrittenWithoutALogRow)
     EXPECT_EQ(Linhas("DVP").size(), 3);
     EXPECT_EQ(Linhas("DFC").size(), 11);
     // One small exercise: its totals are their lines', the balance sheet balances, the result is the changes', the
-    // cash the demo's trial balance's (cash 380,00, banks 13.995,00 and 4.000,00).
+    // cash the demo's trial balance's (cash 380,00, banks 52.625,00 and 4.000,00).
     const QStringList identidades = ConciliacaoAM::Demonstracoes(FixturaDemo::Arquivo(dm->PathCSV, "BO"),
                                                                  FixturaDemo::Arquivo(dm->PathCSV, "BP"),
-                                                                 FixturaDemo::Arquivo(dm->PathCSV, "DVP"), 1837500);
+                                                                 FixturaDemo::Arquivo(dm->PathCSV, "DVP"), 5700500);
     EXPECT_TRUE(identidades.isEmpty()) << identidades.join(QLatin1Char('\n')).toStdString();
     // The payables of earlier years paid in March 2025 that the 2024
     // inscription lists without cash: the health fund's commitment 2118 of

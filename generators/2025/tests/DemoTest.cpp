@@ -246,3 +246,52 @@ TEST_F(DemoMaio2025, LawsOfAprilAskForTheirPdfsAndSetNoLock)
 }
 
 } // namespace DemoTest2025_
+
+namespace DemoTest2025_ {
+
+// January to April of 2025 as the window runs each with every file ticked:
+// the cash bulletin lets each through (the banks and the cash open on 1
+// January), its package is made and its books reconcile as May's do, its
+// complementary LRF data and publications are the month's. The log's errors
+// are only the registrations the demo still lacks: the contracts of
+// January (3/2025) and March (9/2025).
+struct MesAnterior2025 {
+    int mes;
+    QStringList comErro;
+};
+
+class DemoMesesAnteriores2025 : public DemoMaio2025, public ::testing::WithParamInterface<MesAnterior2025> {};
+
+TEST_P(DemoMesesAnteriores2025, EachMonthIsAPackageThatReconciles)
+{
+    const MesAnterior2025& c = GetParam();
+    g.comboMES.selecionar(c.mes - 1);
+    ASSERT_TRUE(roda()) << mensagens().join(QLatin1Char('\n')).toStdString();
+    QStringList arquivos;
+    const QByteArray log = ExecucaoAno::Texto_Log(*dm);
+    for (const QByteArray& linha : log.split('\n')) {
+        const QString arquivo = QString::fromUtf8(linha).section(QStringLiteral(" | "), 1, 1).trimmed();
+        if (linha.startsWith("ERRO") && !arquivos.contains(arquivo))
+            arquivos << arquivo;
+    }
+    EXPECT_EQ(arquivos, c.comErro) << log.toStdString();
+    dialogos.Clear();
+    const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2025::tAM, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado) << r.mensagem.toStdString();
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    for (const QStringList& falta :
+         {ConciliacaoAM::Diferencas(*conteudo), ConciliacaoAM::Livros(*conteudo, {.ano = 2025, .mes = c.mes, .sem = {}}),
+          ConciliacaoAM::Fontes(*conteudo), ConciliacaoAM::Extras(*conteudo),
+          ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2025::Campos())})
+        EXPECT_TRUE(falta.isEmpty()) << falta.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, DemoMesesAnteriores2025,
+                         ::testing::Values(MesAnterior2025{1, {QStringLiteral("CONTRATOS")}},
+                                           MesAnterior2025{2, {}},
+                                           MesAnterior2025{3, {QStringLiteral("CONTRATOS")}},
+                                           MesAnterior2025{4, {}}),
+                         [](const auto& i) { return "Mes" + std::to_string(i.param.mes); });
+
+} // namespace DemoTest2025_

@@ -250,19 +250,23 @@ TEST_F(Balancete, AnUntickedItemRebuildsNothing)
 // account with its type-15 detail at CAIXA's 300,00 opening and 380,00
 // closing; the bank accounts and the investment with their type-17 details
 // at CTB's balances of each account and source; the equity 12.900,00 (the
-// bank accounts' openings of January less the INSS of December still owed,
-// 400,00, and the cash's 300,00 of 10 February); the INSS withheld opening
+// bank accounts' and the cash's openings of 1 January less the INSS of
+// December still owed, 400,00); the INSS withheld opening
 // at 320,00 (April paid 80,00 from 1001), paying 120,00 and taking 75,00
 // withheld and 80,00 annulled (EXT's 355,00); the suppliers credited by the
 // liquidations (9.750,00) and the payment annulled (100,00), debited by the
 // liquidation annulled (300,00) and the payments (5.500,00): 4.050,00; the
-// expense 9.450,00 liquidated net; May's revenue REC's 13.150,00 credited
-// and its deductions 2.630,00 debited; on the four resource accounts of
-// type 22 April's commitments (3.250,00) opening and May's with their
-// corrections: committed 51.500,00 + 300,00 of ALQ less 500,00 of ANL and
-// 9.750,00 liquidated, liquidated 9.750,00 + 100,00 of AOP less 300,00 and
-// 5.500,00 paid, used 5.500,00 less 100,00; closing (debits equal
-// credits), no log row.
+// expense 9.450,00 liquidated net; May's revenue as REC sends it less ARC:
+// the property tax's 13.150,00 credited, the FPM's 45.000,00 credited and
+// its FUNDEB 9.000,00 debited; the available resources (721110000 against
+// 821110000) opening at the equity, 12.900,00, taking that revenue and
+// giving April's commitments (3.250,00) and May's (51.500,00 less ANL's
+// 500,00): 7.800,00 left to commit at May's end, none committed beyond its
+// money; on the three other resource accounts of type 22 April's
+// commitments opening and May's with their corrections: committed
+// 51.500,00 + 300,00 of ALQ less 500,00 of ANL and 9.750,00 liquidated,
+// liquidated 9.750,00 + 100,00 of AOP less 300,00 and 5.500,00 paid, used
+// 5.500,00 less 100,00; closing (debits equal credits), no log row.
 TEST(BalanceteDemo, MayOfTheCityHall)
 {
     TestInstalacao inst{QStringLiteral("2026"), false};
@@ -294,10 +298,10 @@ TEST(BalanceteDemo, MayOfTheCityHall)
         EXPECT_EQ(balancete,
                   QByteArray("10;111110100;00000000;300,00;D;80,00;0,00;380,00;D;\r\n"
                              "15;111110100;00000000;F;300,00;D;80,00;0,00;380,00;D;\r\n"
-                             "10;111110600;00000000;7920,00;D;14825,00;8750,00;13995,00;D;\r\n"
+                             "10;111110600;00000000;7920,00;D;59755,00;15050,00;52625,00;D;\r\n"
                              "17;111110600;00000000;F;1001;1500000;0000;4920,00;D;255,00;1580,00;3595,00;D;\r\n"
-                             "17;111110600;00000000;F;1281;1500000;0000;0,00;D;13500,00;4350,00;9150,00;D;\r\n"
-                             "17;111110600;00000000;F;1281;1540000;0000;3000,00;D;70,00;2700,00;370,00;D;\r\n"
+                             "17;111110600;00000000;F;1281;1500000;0000;0,00;D;58500,00;13350,00;45150,00;D;\r\n"
+                             "17;111110600;00000000;F;1281;1540000;0000;3000,00;D;0,00;0,00;3000,00;D;\r\n"
                              "17;111110600;00000000;F;1;1500000;0000;0,00;D;1000,00;120,00;880,00;D;\r\n"
                              "10;114110000;00000000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
                              "17;114110000;00000000;F;2;1500000;0000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
@@ -305,11 +309,18 @@ TEST(BalanceteDemo, MayOfTheCityHall)
                              "10;218810101;00000000;320,00;C;120,00;155,00;355,00;C;\r\n"
                              "10;231110000;00000000;12900,00;C;0,00;0,00;12900,00;C;\r\n"
                              "10;311110100;00000000;0,00;D;9750,00;300,00;9450,00;D;\r\n"
-                             "10;411210100;00000000;0,00;C;2630,00;13150,00;10520,00;C;\r\n"
-                             "10;821110000;00000000;3250,00;D;51500,00;500,00;54250,00;D;\r\n"
+                             "10;411210100;00000000;0,00;C;0,00;13150,00;13150,00;C;\r\n"
+                             "10;452130100;00000000;0,00;C;9000,00;45000,00;36000,00;C;\r\n"
+                             "10;721110000;00000000;12900,00;D;58150,00;9000,00;62050,00;D;\r\n"
+                             "10;821110000;00000000;9650,00;C;60500,00;58650,00;7800,00;C;\r\n"
                              "10;821120000;00000000;3250,00;C;10250,00;51800,00;44800,00;C;\r\n"
                              "10;821130000;00000000;0,00;C;5800,00;9850,00;4050,00;C;\r\n"
                              "10;821140000;00000000;0,00;C;100,00;5500,00;5400,00;C;\r\n"));
+        // No commitment beyond the money of its source: the resources still
+        // available close at a credit.
+        for (const QByteArray& linha : balancete.split('\n'))
+            if (linha.startsWith("10;821110000;"))
+                EXPECT_EQ(linha.trimmed().split(';').value(8), QByteArray("C")) << linha.constData();
         EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
         EXPECT_EQ(dm.CdsLog.RecordCount(), 0);
         // The month's books: the cash, the bank accounts and the revenue as the

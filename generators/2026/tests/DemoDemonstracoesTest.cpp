@@ -82,7 +82,7 @@ TEST_F(DemoExercicio, EachStatementCarriesItsConsolidatedSheetsWithoutWarnings)
     // Records 10 and 30 in three phases, 20 in two, 40 and 50 in one.
     const QByteArrayList bo = Linhas("BO");
     ASSERT_EQ(bo.size(), 10);
-    EXPECT_TRUE(bo[0].startsWith("10;1;680000,00;0,00;")) << bo[0].toStdString();
+    EXPECT_TRUE(bo[0].startsWith("10;1;845000,00;0,00;")) << bo[0].toStdString();
     EXPECT_EQ(bo[3], QByteArray("20;2;0,00;0,00;"));
     EXPECT_EQ(bo[4], QByteArray("20;3;0,00;0,00;"));
     // The receipts' 22 amounts of 2500 times their place plus 0,50 add up to the total.
@@ -93,22 +93,22 @@ TEST_F(DemoExercicio, EachStatementCarriesItsConsolidatedSheetsWithoutWarnings)
     // The assets' total is added by the writer; two sources under the surplus.
     const QByteArrayList bp = Linhas("BP");
     ASSERT_EQ(bp.size(), 9);
-    EXPECT_TRUE(bp[0].endsWith(";100000,00;0,00;118375,00;")) << bp[0].toStdString();
-    EXPECT_EQ(bp[6], QByteArray("70;13970,00;"));
-    EXPECT_EQ(bp[7], QByteArray("71;1500000;1500000;13600,00;"));
-    EXPECT_EQ(bp[8], QByteArray("71;1540000;1540000;370,00;"));
+    EXPECT_TRUE(bp[0].endsWith(";100000,00;0,00;157005,00;")) << bp[0].toStdString();
+    EXPECT_EQ(bp[6], QByteArray("70;52600,00;"));
+    EXPECT_EQ(bp[7], QByteArray("71;1500000;1500000;49600,00;"));
+    EXPECT_EQ(bp[8], QByteArray("71;1540000;1540000;3000,00;"));
     const QByteArrayList dvp = Linhas("DVP");
     ASSERT_EQ(dvp.size(), 3);
-    EXPECT_EQ(dvp[2], QByteArray("30;1070,00;"));
+    EXPECT_EQ(dvp[2], QByteArray("30;39700,00;"));
     const QByteArrayList dfc = Linhas("DFC");
     ASSERT_EQ(dfc.size(), 11);
     EXPECT_EQ(dfc[9], QByteArray("100;4000,75;"));
     EXPECT_EQ(dfc[10], QByteArray("110;4000,75;8000,75;"));
     // One small exercise: its totals are their lines', the balance sheet balances, the result is the changes', the
-    // cash the demo's trial balance's (cash 380,00, banks 13.995,00 and 4.000,00).
+    // cash the demo's trial balance's (cash 380,00, banks 52.625,00 and 4.000,00).
     const QStringList identidades = ConciliacaoAM::Demonstracoes(FixturaDemo::Arquivo(dm.PathCSV, "BO"),
                                                                  FixturaDemo::Arquivo(dm.PathCSV, "BP"),
-                                                                 FixturaDemo::Arquivo(dm.PathCSV, "DVP"), 1837500);
+                                                                 FixturaDemo::Arquivo(dm.PathCSV, "DVP"), 5700500);
     EXPECT_TRUE(identidades.isEmpty()) << identidades.join(QLatin1Char('\n')).toStdString();
 }
 

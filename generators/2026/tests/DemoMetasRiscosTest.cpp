@@ -89,7 +89,7 @@ TEST_F(DemoMetasRiscos, GoalsRisksAndTargetsComeFromTheDemoWithoutLogRows)
                          "10;000000000000002;02;2026;07; ;250000,00;\r\n"
                          "11;000000000000002;000002;Limitacao de empenho e movimentacao financeira;250000,00;\r\n"));
     EXPECT_EQ(Arquivo("MTBIARREC"),
-              QByteArray("444000,00;274400,00;266600,00;382600,00;384400,00;303000,00;\r\n"));
+              QByteArray("473000,00;270000,00;258000,00;374000,00;374000,00;306000,00;\r\n"));
 }
 
 } // namespace DemoMetasRiscosTest_

@@ -166,15 +166,17 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     EXPECT_EQ(partes, (QByteArrayList{"2;22333444000181; ;1;12345678909; ;", "2;46813579000102; ;1;74185296355; ;",
                                       "2;57924680000157; ;1;25814736909; ;"}))
         << contratos.toStdString();
-    // The month's revenue: collected with its deduction, and partly reversed.
-    EXPECT_EQ(arquivo("REC"), QByteArray("10;1;02;1;95;11125001;2700,00;\r\n"
-                                         "11;1;1540000;0000; ; ; ; ; ; ;2700,00;\r\n"
+    // The month's revenue: the property tax collected (no FUNDEB deduction: it
+    // is none of the fund's bases) and partly reversed, the FPM's first ten
+    // days with its FUNDEB fifth, both of the ordinary resources.
+    EXPECT_EQ(arquivo("REC"), QByteArray("10;1;02;1;95;17115111;9000,00;\r\n"
+                                         "11;1;1500000;0000; ; ; ; ; ; ;9000,00;\r\n"
                                          "10;2;02;2; ;11125001;13500,00;\r\n"
-                                         "11;2;1500000;0000; ; ; ; ; ; ;13500,00;\r\n"));
+                                         "11;2;1500000;0000; ; ; ; ; ; ;13500,00;\r\n"
+                                         "10;3;02;2; ;17115111;45000,00;\r\n"
+                                         "11;3;1500000;0000; ; ; ; ; ; ;45000,00;\r\n"));
     EXPECT_EQ(arquivo("ARC"), QByteArray("20;02;1;2; ;11125001;350,00;\r\n"
-                                         "21;1;1500000;0000; ; ; ; ; ; ;350,00;\r\n"
-                                         "20;02;2;1;95;11125001;70,00;\r\n"
-                                         "21;2;1540000;0000; ; ; ; ; ; ;70,00;\r\n"));
+                                         "21;1;1500000;0000; ; ; ; ; ; ;350,00;\r\n"));
     // The organ file names the software's supplier by the tax number of the
     // demo's GAVRO.INI.
     EXPECT_EQ(arquivo("ORGAO").split('\n').value(0).split(';').value(5), QByteArray("48271539000101"))
@@ -238,8 +240,8 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     for (const char* a : {"PROC", "PARPPS", "METAREAL"})
         EXPECT_EQ(arquivo(a), QByteArray("99;\r\n")) << a;
     EXPECT_EQ(arquivo("DCLRF"),
-              QByteArray("10;02;NENHUMA MEDIDA CORRETIVA NECESSARIA NO PERIODO;1850000,00;1920000,00;640000,00;0,00;"
-                         "0,00;0,00;590000,00;0,00;12500,00;0,00;0,00;0,00;0,00;0,00; ;\r\n"
+              QByteArray("10;02;NENHUMA MEDIDA CORRETIVA NECESSARIA NO PERIODO;0,00;0,00;0,00;0,00;"
+                         "0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00; ;\r\n"
                          "30;1;29052026;DIARIO OFICIAL DO MUNICIPIO;2;2026;"
                          "https://valedasacacias.mg.gov.br/transparencia/rreo-2-2026;\r\n"));
     // A twelfth of the budget per unit and group: the administration's
@@ -700,5 +702,58 @@ TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
         {QStringLiteral("REGULAMENTACAO_ART20_01338_02_2026.PDF"), "%PDF-1.4 regulamento do art. 20"}};
     EXPECT_EQ(*anexos, esperados);
 }
+
+} // namespace DemoTest_
+
+namespace DemoTest_ {
+
+// January to April as the window runs each with every file ticked:
+// the cash bulletin lets each through (the banks and the cash open on 1
+// January), its package is made and its books reconcile as May's do, its
+// complementary LRF data and publications are the month's. The log's errors
+// are only the registrations the demo still lacks: the contracts of
+// January (3/2026) and March (9/2026).
+struct MesAnterior {
+    int mes;
+    QStringList comErro;
+};
+
+class DemoMesesAnteriores : public DemoMaio, public ::testing::WithParamInterface<MesAnterior> {};
+
+TEST_P(DemoMesesAnteriores, EachMonthIsAPackageThatReconciles)
+{
+    const MesAnterior& c = GetParam();
+    TdmGERA2026& dm = *m_dm;
+    g.comboMES.selecionar(c.mes - 1);
+    Marcar(kArquivos);
+    const bool ok = dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO"));
+    QStringList mensagens;
+    for (const auto& m : dialogos.Calls())
+        mensagens << m.text;
+    ASSERT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
+    QStringList erros, avisos;
+    LerLog(erros, avisos);
+    QStringList arquivos;
+    for (const QString& e : erros)
+        if (!arquivos.contains(e.section(QStringLiteral(" | "), 0, 0)))
+            arquivos << e.section(QStringLiteral(" | "), 0, 0);
+    EXPECT_EQ(arquivos, c.comErro) << erros.join(QLatin1Char('\n')).toStdString();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGERA2026::tAM, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado) << r.mensagem.toStdString();
+    conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
+    ASSERT_TRUE(conteudo.has_value());
+    for (const QStringList& falta :
+         {ConciliacaoAM::Diferencas(*conteudo), ConciliacaoAM::Livros(*conteudo, {.ano = 2026, .mes = c.mes, .sem = {}}),
+          ConciliacaoAM::Fontes(*conteudo), ConciliacaoAM::Extras(*conteudo),
+          ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2026::Campos())})
+        EXPECT_TRUE(falta.isEmpty()) << falta.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, DemoMesesAnteriores,
+                         ::testing::Values(MesAnterior{1, {QStringLiteral("CONTRATOS")}},
+                                           MesAnterior{2, {}},
+                                           MesAnterior{3, {QStringLiteral("CONTRATOS")}},
+                                           MesAnterior{4, {}}),
+                         [](const auto& i) { return "Mes" + std::to_string(i.param.mes); });
 
 } // namespace DemoTest_

@@ -240,18 +240,19 @@ TEST_F(DemoOrcamento, ExpenditureAndRevenueOfTheBudgetLawWithoutLogRows)
                                          "11;7;1500000;350000,00;\r\n"
                                          "10;8;02;04001;10;301;0010;2040; ;449052;2;250000,00;\r\n"
                                          "11;8;1631000;250000,00;\r\n"));
-    // The property tax's FUNDEB deduction of the tax's own source; each
-    // source's forecast is its appropriations: 1500000 1.805.000,00
-    // (850.000,00 - 170.000,00 + 1.125.000,00), 1631000 250.000,00.
+    // The FPM's FUNDEB deduction (a fifth) of the share's own source, the
+    // property tax without one; each source's forecast is its
+    // appropriations: 1500000 1.805.000,00 (845.000,00 + 1.200.000,00 -
+    // 240.000,00), 1631000 250.000,00.
     EXPECT_EQ(Arquivo("REC"),
-              QByteArray("10;1;02;2; ;11125001;IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL URBANA;850000,00;\r\n"
-                         "11;1;1500000;850000,00;\r\n"
-                         "10;2;02;1;95;11125001;(DEDUCAO) - IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL "
-                         "URBANA;-170000,00;\r\n"
-                         "11;2;1500000;-170000,00;\r\n"
-                         "10;3;02;2; ;17115111;COTA-PARTE DO FUNDO DE PARTICIPACAO DOS MUNICIPIOS - COTA MENSAL - "
-                         "PRINCIPAL;1125000,00;\r\n"
-                         "11;3;1500000;1125000,00;\r\n"
+              QByteArray("10;1;02;2; ;11125001;IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL URBANA;845000,00;\r\n"
+                         "11;1;1500000;845000,00;\r\n"
+                         "10;2;02;2; ;17115111;COTA-PARTE DO FUNDO DE PARTICIPACAO DOS MUNICIPIOS - COTA MENSAL - "
+                         "PRINCIPAL;1200000,00;\r\n"
+                         "11;2;1500000;1200000,00;\r\n"
+                         "10;3;02;1;95;17115111;(DEDUCAO) - COTA-PARTE DO FUNDO DE PARTICIPACAO DOS MUNICIPIOS - "
+                         "COTA MENSAL - PRINCIPAL;-240000,00;\r\n"
+                         "11;3;1500000;-240000,00;\r\n"
                          "10;4;02;2; ;17195101;TRANSFERENCIAS DE CONVENIOS DA UNIAO PARA O SUS - PRINCIPAL;"
                          "250000,00;\r\n"
                          "11;4;1631000;250000,00;\r\n"));

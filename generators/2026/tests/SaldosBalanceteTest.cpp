@@ -247,12 +247,13 @@ TEST_F(Saldos, AFailedEarlierMonthLeavesTheLogRecording)
 
 // The demo's city hall in May, updated from January: each month carries the
 // previous one's finals: January opens the bank accounts as the cash book
-// does (1001 with 5.000,00, 1281's source 1540000 with 3.000,00, the
-// investment 2 with 5.000,00, against the equity and December's INSS still
-// owed, 400,00; the cash comes in on 10 February), May moves the cash and
-// each bank account and source as CAIXA and CTB of May do, the INSS, the
-// suppliers, the expense and the resources as the packages of April and May
-// send them, and the run logs nothing.
+// does on 1 January (the cash with 300,00, 1001 with 5.000,00, 1281's source
+// 1540000 with 3.000,00, the investment 2 with 5.000,00, against the equity
+// and December's INSS still owed, 400,00, and the resources available,
+// 12.900,00), May moves the cash and each bank account and source as CAIXA
+// and CTB of May do, the INSS, the suppliers, the expense, the revenue and
+// the resources as the packages of April and May send them, and the run logs
+// nothing.
 TEST(SaldosDemo, MayUpdatedFromJanuary)
 {
     TestInstalacao inst{QStringLiteral("2026"), false};
@@ -276,10 +277,10 @@ TEST(SaldosDemo, MayUpdatedFromJanuary)
         const QStringList maio = {
             QStringLiteral("111110100 | 00 | 111110100;00000000; | 300.00 | 80.00 | 0.00 | 380.00"),
             QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 300.00 | 80.00 | 0.00 | 380.00"),
-            QStringLiteral("111110600 | 00 | 111110600;00000000; | 7920.00 | 14825.00 | 8750.00 | 13995.00"),
+            QStringLiteral("111110600 | 00 | 111110600;00000000; | 7920.00 | 59755.00 | 15050.00 | 52625.00"),
             QStringLiteral("111110600 | 17 | 111110600;00000000;F;1001;1500000;0000; | 4920.00 | 255.00 | 1580.00 | 3595.00"),
-            QStringLiteral("111110600 | 17 | 111110600;00000000;F;1281;1500000;0000; | 0.00 | 13500.00 | 4350.00 | 9150.00"),
-            QStringLiteral("111110600 | 17 | 111110600;00000000;F;1281;1540000;0000; | 3000.00 | 70.00 | 2700.00 | 370.00"),
+            QStringLiteral("111110600 | 17 | 111110600;00000000;F;1281;1500000;0000; | 0.00 | 58500.00 | 13350.00 | 45150.00"),
+            QStringLiteral("111110600 | 17 | 111110600;00000000;F;1281;1540000;0000; | 3000.00 | 0.00 | 0.00 | 3000.00"),
             QStringLiteral("111110600 | 17 | 111110600;00000000;F;1;1500000;0000; | 0.00 | 1000.00 | 120.00 | 880.00"),
             QStringLiteral("114110000 | 00 | 114110000;00000000; | 5000.00 | 0.00 | 1000.00 | 4000.00"),
             QStringLiteral("114110000 | 17 | 114110000;00000000;F;2;1500000;0000; | 5000.00 | 0.00 | 1000.00 | 4000.00"),
@@ -287,22 +288,27 @@ TEST(SaldosDemo, MayUpdatedFromJanuary)
             QStringLiteral("218810101 | 00 | 218810101;00000000; | -320.00 | 120.00 | 155.00 | -355.00"),
             QStringLiteral("231110000 | 00 | 231110000;00000000; | -12900.00 | 0.00 | 0.00 | -12900.00"),
             QStringLiteral("311110100 | 00 | 311110100;00000000; | 0.00 | 9750.00 | 300.00 | 9450.00"),
-            QStringLiteral("411210100 | 00 | 411210100;00000000; | 0.00 | 2630.00 | 13150.00 | -10520.00"),
-            QStringLiteral("821110000 | 00 | 821110000;00000000; | 3250.00 | 51500.00 | 500.00 | 54250.00"),
+            QStringLiteral("411210100 | 00 | 411210100;00000000; | 0.00 | 0.00 | 13150.00 | -13150.00"),
+            QStringLiteral("452130100 | 00 | 452130100;00000000; | 0.00 | 9000.00 | 45000.00 | -36000.00"),
+            QStringLiteral("721110000 | 00 | 721110000;00000000; | 12900.00 | 58150.00 | 9000.00 | 62050.00"),
+            QStringLiteral("821110000 | 00 | 821110000;00000000; | -9650.00 | 60500.00 | 58650.00 | -7800.00"),
             QStringLiteral("821120000 | 00 | 821120000;00000000; | -3250.00 | 10250.00 | 51800.00 | -44800.00"),
             QStringLiteral("821130000 | 00 | 821130000;00000000; | 0.00 | 5800.00 | 9850.00 | -4050.00"),
             QStringLiteral("821140000 | 00 | 821140000;00000000; | 0.00 | 100.00 | 5500.00 | -5400.00"),
         };
         EXPECT_EQ(Linhas(1, 5), maio);
         const QStringList janeiro = {
-            QStringLiteral("111110100 | 00 | 111110100;00000000; | 0.00 | 0.00 | 0.00 | 0.00"),
+            QStringLiteral("111110100 | 00 | 111110100;00000000; | 300.00 | 0.00 | 0.00 | 300.00"),
+            QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 300.00 | 0.00 | 0.00 | 300.00"),
             QStringLiteral("111110600 | 00 | 111110600;00000000; | 8000.00 | 0.00 | 0.00 | 8000.00"),
             QStringLiteral("111110600 | 17 | 111110600;00000000;F;1001;1500000;0000; | 5000.00 | 0.00 | 0.00 | 5000.00"),
             QStringLiteral("111110600 | 17 | 111110600;00000000;F;1281;1540000;0000; | 3000.00 | 0.00 | 0.00 | 3000.00"),
             QStringLiteral("114110000 | 00 | 114110000;00000000; | 5000.00 | 0.00 | 0.00 | 5000.00"),
             QStringLiteral("114110000 | 17 | 114110000;00000000;F;2;1500000;0000; | 5000.00 | 0.00 | 0.00 | 5000.00"),
             QStringLiteral("218810101 | 00 | 218810101;00000000; | -400.00 | 0.00 | 0.00 | -400.00"),
-            QStringLiteral("231110000 | 00 | 231110000;00000000; | -12600.00 | 0.00 | 0.00 | -12600.00"),
+            QStringLiteral("231110000 | 00 | 231110000;00000000; | -12900.00 | 0.00 | 0.00 | -12900.00"),
+            QStringLiteral("721110000 | 00 | 721110000;00000000; | 12900.00 | 0.00 | 0.00 | 12900.00"),
+            QStringLiteral("821110000 | 00 | 821110000;00000000; | -12900.00 | 0.00 | 0.00 | -12900.00"),
         };
         EXPECT_EQ(Linhas(1, 1), janeiro);
         EXPECT_EQ(dm.CdsLog.RecordCount(), 0);
