@@ -8,6 +8,7 @@
 #include "generators/common/testkit/ExercicioTresDigitos.h"
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
+#include "generators/common/testkit/ConciliacaoAMCampos.h"
 #include "generators/common/testkit/DemoLogVazio.h"
 #include "generators/common/testkit/MesesDoPlano.h"
 #include "generators/common/testkit/ExecucaoAno.h"
@@ -28,7 +29,7 @@ namespace DemoPacote2020Test_ {
 // transfer of kind 06 to the cash's account, four document fields in REC
 // 11, the reversal a cash movement of kind 10), and CTB's balances and
 // movements without their kind (CEC).
-const ConciliacaoAM::TLayout kLayout2020 = {.ctb22CO = -1, .ctb22Valor = 7, .caixa13CO = -1, .caixa13Valor = 6, .rec11CO = -1, .rec11Valor = 7,
+const ConciliacaoAM::TLayout kLayout2020 = {.ctb22CO = -1, .ctb22Valor = 6, .caixa13CO = -1, .caixa13Valor = 6, .rec11CO = -1, .rec11Valor = 7,
                                            .concibancTodas = false, .recMenosArc = false, .ctb20Cec = -1, .ctb20Abertura = 4,
                                            .ctb21Cec = -1, .ctb21Valor = 7, .ctb21OutraConta = 8, .ctb21OutraFonte = 9,
                                            .comConcibanc = false, .caixaPorTransferencia = true, .ops11Valor = 11, .ops11Credor = 13, .aop12 = false, .consor20Valor = 4};
@@ -148,6 +149,39 @@ TEST_F(DemoPacoteMaio2020, TheYearsCommitmentsAreSentInTheirMonthWithinTheirLine
     const std::map<QString, QByteArray> plano = Plano(g, saida.path());
     MesesDoPlano::Confere<TdmGera2020>(g, Perfil2020(), TdmGera2020::tAM, saida.path(), plano, meses,
                                        [&] { dialogos.Clear(); });
+}
+
+// March's and April's collections go to the court in their month's package,
+// each in the cash book on its day: the window's run passes the cash
+// bulletin, REC sends the month's revenue and deductions (by hand: March
+// the IPTU's 95.400,00 and its FUNDEB deduction of 19.080,00; April ISS
+// 61.250,35 + IRRF 14.820,10 + FPM 1.812.340,00 + ICMS 903.115,42 + FUNDEB
+// 40.000,00 = 2.831.525,87), and the bank, cash and revenue files agree.
+TEST_F(DemoPacoteMaio2020, TheCollectionsBeforeMayAreSentWithTheirCashBook)
+{
+    struct Caso {
+        int mes;
+        QString receita, deducoes;
+    };
+    for (const Caso& c : {Caso{3, QStringLiteral("95400,00"), QStringLiteral("19080,00")},
+                          Caso{4, QStringLiteral("2831525,87"), QStringLiteral("0,00")}}) {
+        SCOPED_TRACE(c.mes);
+        TdmGera2020 dm;
+        ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2020(), TdmGera2020::tAM, saida.path(), c.mes))
+            << (dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString());
+        dialogos.Clear();
+        const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGera2020::tAM, QStringLiteral("1")).Executar();
+        ASSERT_TRUE(r.pacoteCriado);
+        const auto conteudo = ZipLido::Conteudo(r.pacote);
+        ASSERT_TRUE(conteudo.has_value());
+        // REC 10: the deduction flag (1 a deduction, 2 revenue) and the amount.
+        std::map<QString, qint64> porTipo;
+        for (const ConciliacaoAM_::Campos& f : ConciliacaoAM_::Linhas(conteudo->at(QStringLiteral("REC.CSV")), "10"))
+            porTipo[f[3]] += ConciliacaoAM_::Centavos(f[9]);
+        EXPECT_EQ(ConciliacaoAM_::Valor(porTipo[QStringLiteral("2")]), c.receita);
+        EXPECT_EQ(ConciliacaoAM_::Valor(porTipo[QStringLiteral("1")]), c.deducoes);
+        EXPECT_EQ(ConciliacaoAM::Diferencas(*conteudo, kLayout2020), QStringList());
+    }
 }
 
 } // namespace DemoPacote2020Test_
