@@ -84,10 +84,10 @@ TEST_F(DemoPacoteMaio2018, TheWholePackageOfMayHoldsItsRecords)
     EXPECT_EQ(ConciliacaoAM::Diferencas(*conteudo, kLayout2018), QStringList());
     // Its payments, commitments, consortium and payables are one set of books with them.
     // Left out: the bank's other entries (kind 99) also hold the guarantees deposited, which this layout sends under
-    // the same kind as the payments' returns (Extras below reads them with EXT's credits); the payments file leaves
-    // out the orders paid through the cash (an account of kind 0), such as May's small expenses.
+    // the same kind as the payments' returns (Extras below reads them with EXT's credits); May's small expenses are an
+    // advance paid by order from a bank account, which the payments file carries (the cash pays no order).
     using ConciliacaoAM::Livro;
-    const std::set<Livro> kLivrosPendentes{Livro::Caixa, Livro::Estornos};
+    const std::set<Livro> kLivrosPendentes{Livro::Estornos};
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2018, .mes = 5, .sem = kLivrosPendentes}, kLayout2018);
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     // Each commitment paid from its own source's money, each other entry explained, each CPF and CNPJ valid.
