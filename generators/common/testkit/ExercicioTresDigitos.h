@@ -3,11 +3,13 @@
 // demos all of one make): where their files keep the fields the checks read (counted from the record type at 0), and the
 // CPF and CNPJ fields of the monthly package with the invoices' access keys
 // that carry the issuer's.
+#include "generators/common/testkit/ConciliacaoAMCampos.h"
 #include "generators/common/testkit/ConciliacaoExercicio.h"
 
 #include <QByteArrayList>
 #include <QLatin1String>
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 namespace ExercicioTresDigitos {
@@ -90,6 +92,65 @@ inline ConciliacaoAM::TCamposDemonstracoes Demonstracoes(int ativos, int passivo
     c.bpPassivo = passivos + 1;
     c.bpResultado = passivos - 2;
     return c;
+}
+
+// Where the cash flows keep what Fluxos reads besides the fixed places: the
+// total of DFC's operating receipts (10) and financing receipts (70).
+struct TCamposFluxos {
+    int dfc10Total = 11, dfc70Total = 4;
+};
+
+// The statements' flows of one exercise, one line per difference: by phase,
+// BO's revenue (10) and earlier balances (20) are its expense and surplus
+// (30); BF's receipts (10) are its payments (20) and its closing cash and
+// deposits (20, fields 14 and 15) BP's cash; DFC's net flows (30, 60, 90)
+// are their receipts less their payments, its net generation (100) their
+// sum, its opening cash (110) BF's and its closing the opening plus the
+// generation and BP's cash; BP's surplus (70) its sources' (71) and its
+// financial assets (30) less its financial liabilities (40).
+inline QStringList Fluxos(const QByteArray& bo, const QByteArray& bf, const QByteArray& bp, const QByteArray& dfc,
+                          const TCamposFluxos& c = {})
+{
+    using namespace ConciliacaoAM_;
+    QStringList d;
+    const auto confere = [&d](const QString& oque, qint64 a, qint64 b) {
+        if (a != b)
+            d << QStringLiteral("%1: %2, %3").arg(oque, Valor(a), Valor(b));
+    };
+    // The field `campo` of the first line of record `tipo`.
+    const auto valor = [](const QByteArray& arquivo, const char* tipo, int campo) {
+        const std::vector<Campos> l = Linhas(arquivo, tipo);
+        return l.empty() ? qint64(0) : Centavos(l.front().value(campo));
+    };
+    std::map<QString, qint64> fase;
+    for (const Campos& l : Linhas(bo, "10"))
+        fase[l[1]] += Centavos(l[21]);
+    for (const Campos& l : Linhas(bo, "20"))
+        fase[l[1]] += Centavos(l[4]);
+    for (const Campos& l : Linhas(bo, "30"))
+        confere(QStringLiteral("BO phase %1: revenue and earlier balances, expense and surplus").arg(l[1]), fase[l[1]],
+                Centavos(l[15]));
+    const qint64 caixa = valor(bp, "10", 1);
+    confere(QStringLiteral("BF: receipts, payments"), valor(bf, "10", 16), valor(bf, "20", 16));
+    confere(QStringLiteral("BF: closing cash, BP's cash"), valor(bf, "20", 14) + valor(bf, "20", 15), caixa);
+    const qint64 operacional = valor(dfc, "10", c.dfc10Total) - valor(dfc, "20", 5);
+    const qint64 investimento = valor(dfc, "40", 4) - valor(dfc, "50", 4);
+    const qint64 financiamento = valor(dfc, "70", c.dfc70Total) - valor(dfc, "80", 3);
+    confere(QStringLiteral("DFC 30: net, receipts less payments"), valor(dfc, "30", 1), operacional);
+    confere(QStringLiteral("DFC 60: net, receipts less payments"), valor(dfc, "60", 1), investimento);
+    confere(QStringLiteral("DFC 90: net, receipts less payments"), valor(dfc, "90", 1), financiamento);
+    confere(QStringLiteral("DFC 100: generation, net flows"), valor(dfc, "100", 1), operacional + investimento + financiamento);
+    confere(QStringLiteral("DFC 110: opening cash, BF's"), valor(dfc, "110", 1), valor(bf, "10", 14) + valor(bf, "10", 15));
+    confere(QStringLiteral("DFC 110: closing cash, opening plus generation"), valor(dfc, "110", 2),
+            valor(dfc, "110", 1) + valor(dfc, "100", 1));
+    confere(QStringLiteral("DFC 110: closing cash, BP's cash"), valor(dfc, "110", 2), caixa);
+    qint64 fontes = 0;
+    for (const Campos& l : Linhas(bp, "71"))
+        fontes += Centavos(l[2]);
+    confere(QStringLiteral("BP 70: surplus, its sources"), valor(bp, "70", 1), fontes);
+    confere(QStringLiteral("BP 70: surplus, financial assets less liabilities"), valor(bp, "70", 1),
+            valor(bp, "30", 1) - valor(bp, "40", 1));
+    return d;
 }
 
 } // namespace ExercicioTresDigitos
