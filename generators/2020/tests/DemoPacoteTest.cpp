@@ -154,17 +154,18 @@ TEST_F(DemoPacoteMaio2020, TheYearsCommitmentsAreSentInTheirMonthWithinTheirLine
 // March's and April's collections go to the court in their month's package,
 // each in the cash book on its day: the window's run passes the cash
 // bulletin, REC sends the month's revenue and deductions (by hand: March
-// the IPTU's 95.400,00 and its FUNDEB deduction of 19.080,00; April ISS
-// 61.250,35 + IRRF 14.820,10 + FPM 1.812.340,00 + ICMS 903.115,42 + FUNDEB
-// 40.000,00 = 2.831.525,87), and the bank, cash and revenue files agree.
+// the IPTU's 95.400,00, none deducted; April ISS 61.250,35 + IRRF
+// 14.820,10 + FPM 1.812.340,00 + ICMS 903.115,42 + FUNDEB 40.000,00 =
+// 2.831.525,87, the FUNDEB's fifth of the FPM 362.468,00 and of the ICMS
+// 180.623,08 deducted), and the bank, cash and revenue files agree.
 TEST_F(DemoPacoteMaio2020, TheCollectionsBeforeMayAreSentWithTheirCashBook)
 {
     struct Caso {
         int mes;
         QString receita, deducoes;
     };
-    for (const Caso& c : {Caso{3, QStringLiteral("95400,00"), QStringLiteral("19080,00")},
-                          Caso{4, QStringLiteral("2831525,87"), QStringLiteral("0,00")}}) {
+    for (const Caso& c : {Caso{3, QStringLiteral("95400,00"), QStringLiteral("0,00")},
+                          Caso{4, QStringLiteral("2831525,87"), QStringLiteral("543091,08")}}) {
         SCOPED_TRACE(c.mes);
         TdmGera2020 dm;
         ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2020(), TdmGera2020::tAM, saida.path(), c.mes))
