@@ -29,7 +29,7 @@ namespace DemoPacote2018Test_ {
 // transfer of kind 06 to the cash's account, the reversal a cash movement
 // of kind 10, CTB without the kind CEC), and CTB's movement without its
 // description, REC 11 with one document field after the source.
-const ConciliacaoAM::TLayout kLayout2018 = {.ctb22CO = -1, .ctb22Valor = 7, .caixa13CO = -1, .caixa13Valor = 6, .rec11CO = -1, .rec11Valor = 4,
+const ConciliacaoAM::TLayout kLayout2018 = {.ctb22CO = -1, .ctb22Valor = 5, .ctb22Fonte = -1, .caixa13CO = -1, .caixa13Valor = 6, .rec11CO = -1, .rec11Valor = 4,
                                            .concibancTodas = false, .recMenosArc = false, .ctb20Cec = -1, .ctb20Abertura = 4,
                                            .ctb21Cec = -1, .ctb21Valor = 6, .ctb21OutraConta = 7, .ctb21OutraFonte = 8,
                                            .comConcibanc = false, .caixaPorTransferencia = true, .ops11Valor = 11, .ops11Credor = 13, .aop12 = false, .consor20Valor = 4};
@@ -142,6 +142,29 @@ TEST_F(DemoPacoteMaio2018, TheYearsCommitmentsAreSentInTheirMonthWithinTheirLine
     const std::map<QString, QByteArray> plano = Plano(g, saida.path());
     MesesDoPlano::Confere<TdmGera2018>(g, Perfil2018(), TdmGera2018::tAM, saida.path(), plano, meses,
                                        [&] { dialogos.Clear(); });
+}
+
+// March's and April's collections go to the court in their month's package,
+// each in the cash book on its day: REC sends the month's revenue and
+// deductions (as the 2020 demo's, a year earlier, with the FUNDEF court
+// orders' 25.000,00 of 12 March: March 95.400,00 + 25.000,00, none
+// deducted; April 2.831.525,87, 543.091,08 deducted), and the bank, cash and
+// revenue files agree.
+TEST_F(DemoPacoteMaio2018, TheCollectionsBeforeMayAreSentWithTheirCashBook)
+{
+    struct Caso {
+        int mes;
+        std::pair<QString, QString> receitaEDeducoes;
+    };
+    for (const Caso& c : {Caso{3, {QStringLiteral("120400,00"), QStringLiteral("0,00")}},
+                          Caso{4, {QStringLiteral("2831525,87"), QStringLiteral("543091,08")}}}) {
+        SCOPED_TRACE(c.mes);
+        const auto pacote = MesesDoPlano::Pacote_Do_Mes<TdmGera2018>(g, Perfil2018(), TdmGera2018::tAM, saida.path(), c.mes,
+                                                                     [&] { dialogos.Clear(); });
+        ASSERT_TRUE(pacote.has_value()) << (dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString());
+        EXPECT_EQ(ExercicioTresDigitos::Receita_E_Deducoes(pacote->at(QStringLiteral("REC.CSV")), 6), c.receitaEDeducoes);
+        EXPECT_EQ(ConciliacaoAM::Diferencas(*pacote, kLayout2018), QStringList());
+    }
 }
 
 } // namespace DemoPacote2018Test_

@@ -28,7 +28,7 @@ namespace DemoPacote2019Test_ {
 // transfer of kind 06 to the cash's account, four document fields in REC
 // 11, the reversal a cash movement of kind 10), and CTB's balances and
 // movements without their kind (CEC).
-const ConciliacaoAM::TLayout kLayout2019 = {.ctb22CO = -1, .ctb22Valor = 7, .caixa13CO = -1, .caixa13Valor = 6, .rec11CO = -1, .rec11Valor = 7,
+const ConciliacaoAM::TLayout kLayout2019 = {.ctb22CO = -1, .ctb22Valor = 6, .caixa13CO = -1, .caixa13Valor = 6, .rec11CO = -1, .rec11Valor = 7,
                                            .concibancTodas = false, .recMenosArc = false, .ctb20Cec = -1, .ctb20Abertura = 4,
                                            .ctb21Cec = -1, .ctb21Valor = 7, .ctb21OutraConta = 8, .ctb21OutraFonte = 9,
                                            .comConcibanc = false, .caixaPorTransferencia = true, .ops11Valor = 11, .ops11Credor = 13, .aop12 = false, .consor20Valor = 4};
@@ -117,6 +117,29 @@ TEST_F(DemoPacoteMaio2019, TheYearsCommitmentsAreSentInTheirMonthWithinTheirLine
     const std::map<QString, QByteArray> plano = Plano(g, saida.path());
     MesesDoPlano::Confere<TdmGera2019>(g, Perfil2019(), TdmGera2019::tAM, saida.path(), plano, meses,
                                        [&] { dialogos.Clear(); });
+}
+
+// March's and April's collections go to the court in their month's package,
+// each in the cash book on its day: REC sends the month's revenue and
+// deductions (as the 2020 demo's, a year earlier, with the FUNDEF court
+// orders' 25.000,00 of 12 March: March 95.400,00 + 25.000,00, none
+// deducted; April 2.831.525,87, 543.091,08 deducted), and the bank, cash and
+// revenue files agree.
+TEST_F(DemoPacoteMaio2019, TheCollectionsBeforeMayAreSentWithTheirCashBook)
+{
+    struct Caso {
+        int mes;
+        std::pair<QString, QString> receitaEDeducoes;
+    };
+    for (const Caso& c : {Caso{3, {QStringLiteral("120400,00"), QStringLiteral("0,00")}},
+                          Caso{4, {QStringLiteral("2831525,87"), QStringLiteral("543091,08")}}}) {
+        SCOPED_TRACE(c.mes);
+        const auto pacote = MesesDoPlano::Pacote_Do_Mes<TdmGera2019>(g, Perfil2019(), TdmGera2019::tAM, saida.path(), c.mes,
+                                                                     [&] { dialogos.Clear(); });
+        ASSERT_TRUE(pacote.has_value()) << (dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString());
+        EXPECT_EQ(ExercicioTresDigitos::Receita_E_Deducoes(pacote->at(QStringLiteral("REC.CSV")), 6), c.receitaEDeducoes);
+        EXPECT_EQ(ConciliacaoAM::Diferencas(*pacote, kLayout2019), QStringList());
+    }
 }
 
 } // namespace DemoPacote2019Test_

@@ -8,7 +8,6 @@
 #include "generators/common/testkit/ExercicioTresDigitos.h"
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
-#include "generators/common/testkit/ConciliacaoAMCampos.h"
 #include "generators/common/testkit/DemoLogVazio.h"
 #include "generators/common/testkit/MesesDoPlano.h"
 #include "generators/common/testkit/ExecucaoAno.h"
@@ -162,26 +161,16 @@ TEST_F(DemoPacoteMaio2020, TheCollectionsBeforeMayAreSentWithTheirCashBook)
 {
     struct Caso {
         int mes;
-        QString receita, deducoes;
+        std::pair<QString, QString> receitaEDeducoes;
     };
-    for (const Caso& c : {Caso{3, QStringLiteral("95400,00"), QStringLiteral("0,00")},
-                          Caso{4, QStringLiteral("2831525,87"), QStringLiteral("543091,08")}}) {
+    for (const Caso& c : {Caso{3, {QStringLiteral("95400,00"), QStringLiteral("0,00")}},
+                          Caso{4, {QStringLiteral("2831525,87"), QStringLiteral("543091,08")}}}) {
         SCOPED_TRACE(c.mes);
-        TdmGera2020 dm;
-        ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2020(), TdmGera2020::tAM, saida.path(), c.mes))
-            << (dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString());
-        dialogos.Clear();
-        const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGera2020::tAM, QStringLiteral("1")).Executar();
-        ASSERT_TRUE(r.pacoteCriado);
-        const auto conteudo = ZipLido::Conteudo(r.pacote);
-        ASSERT_TRUE(conteudo.has_value());
-        // REC 10: the deduction flag (1 a deduction, 2 revenue) and the amount.
-        std::map<QString, qint64> porTipo;
-        for (const ConciliacaoAM_::Campos& f : ConciliacaoAM_::Linhas(conteudo->at(QStringLiteral("REC.CSV")), "10"))
-            porTipo[f[3]] += ConciliacaoAM_::Centavos(f[9]);
-        EXPECT_EQ(ConciliacaoAM_::Valor(porTipo[QStringLiteral("2")]), c.receita);
-        EXPECT_EQ(ConciliacaoAM_::Valor(porTipo[QStringLiteral("1")]), c.deducoes);
-        EXPECT_EQ(ConciliacaoAM::Diferencas(*conteudo, kLayout2020), QStringList());
+        const auto pacote = MesesDoPlano::Pacote_Do_Mes<TdmGera2020>(g, Perfil2020(), TdmGera2020::tAM, saida.path(), c.mes,
+                                                                     [&] { dialogos.Clear(); });
+        ASSERT_TRUE(pacote.has_value()) << (dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString());
+        EXPECT_EQ(ExercicioTresDigitos::Receita_E_Deducoes(pacote->at(QStringLiteral("REC.CSV")), 9), c.receitaEDeducoes);
+        EXPECT_EQ(ConciliacaoAM::Diferencas(*pacote, kLayout2020), QStringList());
     }
 }
 

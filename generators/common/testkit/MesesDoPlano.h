@@ -9,6 +9,7 @@
 
 #include <QByteArrayList>
 #include <map>
+#include <optional>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -52,6 +53,27 @@ void Confere(TelaGravador& g, const TPerfilAno& perfil, int tipoAM, const QStrin
             *conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 4));
         EXPECT_TRUE(planejamento.isEmpty()) << c.mes << "\n" << planejamento.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// The package of month `mes` as the window runs it (`antes` clears what the
+// run before left on screen), by file name; none (with a failure that says
+// why) when the run or its package fails.
+template <class TModulo, class FAntes>
+std::optional<std::map<QString, QByteArray>> Pacote_Do_Mes(TelaGravador& g, const TPerfilAno& perfil, int tipo,
+                                                           const QString& pasta, int mes, FAntes antes)
+{
+    TModulo dm;
+    if (!EscolhasDemo::Corre_No_Mes(g, dm, perfil, tipo, pasta, mes)) {
+        ADD_FAILURE() << "month " << mes << " does not run";
+        return std::nullopt;
+    }
+    antes();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, tipo, QStringLiteral("1")).Executar();
+    if (!r.pacoteCriado) {
+        ADD_FAILURE() << "month " << mes << " makes no package";
+        return std::nullopt;
+    }
+    return ZipLido::Conteudo(r.pacote);
 }
 
 } // namespace MesesDoPlano
