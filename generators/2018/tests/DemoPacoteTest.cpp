@@ -152,19 +152,10 @@ TEST_F(DemoPacoteMaio2018, TheYearsCommitmentsAreSentInTheirMonthWithinTheirLine
 // revenue files agree.
 TEST_F(DemoPacoteMaio2018, TheCollectionsBeforeMayAreSentWithTheirCashBook)
 {
-    struct Caso {
-        int mes;
-        std::pair<QString, QString> receitaEDeducoes;
-    };
-    for (const Caso& c : {Caso{3, {QStringLiteral("120400,00"), QStringLiteral("0,00")}},
-                          Caso{4, {QStringLiteral("2831525,87"), QStringLiteral("543091,08")}}}) {
-        SCOPED_TRACE(c.mes);
-        const auto pacote = MesesDoPlano::Pacote_Do_Mes<TdmGera2018>(g, Perfil2018(), TdmGera2018::tAM, saida.path(), c.mes,
-                                                                     [&] { dialogos.Clear(); });
-        ASSERT_TRUE(pacote.has_value()) << (dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString());
-        EXPECT_EQ(ExercicioTresDigitos::Receita_E_Deducoes(pacote->at(QStringLiteral("REC.CSV")), 6), c.receitaEDeducoes);
-        EXPECT_EQ(ConciliacaoAM::Diferencas(*pacote, kLayout2018), QStringList());
-    }
+    MesesDoPlano::Confere_Receitas<TdmGera2018>(g, Perfil2018(), TdmGera2018::tAM, saida.path(), dialogos,
+                                                 {{3, QStringLiteral("120400,00"), QStringLiteral("0,00")},
+                                                  {4, QStringLiteral("2831525,87"), QStringLiteral("543091,08")}},
+                                                 6, kLayout2018);
 }
 
 } // namespace DemoPacote2018Test_

@@ -159,19 +159,10 @@ TEST_F(DemoPacoteMaio2020, TheYearsCommitmentsAreSentInTheirMonthWithinTheirLine
 // 180.623,08 deducted), and the bank, cash and revenue files agree.
 TEST_F(DemoPacoteMaio2020, TheCollectionsBeforeMayAreSentWithTheirCashBook)
 {
-    struct Caso {
-        int mes;
-        std::pair<QString, QString> receitaEDeducoes;
-    };
-    for (const Caso& c : {Caso{3, {QStringLiteral("95400,00"), QStringLiteral("0,00")}},
-                          Caso{4, {QStringLiteral("2831525,87"), QStringLiteral("543091,08")}}}) {
-        SCOPED_TRACE(c.mes);
-        const auto pacote = MesesDoPlano::Pacote_Do_Mes<TdmGera2020>(g, Perfil2020(), TdmGera2020::tAM, saida.path(), c.mes,
-                                                                     [&] { dialogos.Clear(); });
-        ASSERT_TRUE(pacote.has_value()) << (dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString());
-        EXPECT_EQ(ExercicioTresDigitos::Receita_E_Deducoes(pacote->at(QStringLiteral("REC.CSV")), 9), c.receitaEDeducoes);
-        EXPECT_EQ(ConciliacaoAM::Diferencas(*pacote, kLayout2020), QStringList());
-    }
+    MesesDoPlano::Confere_Receitas<TdmGera2020>(g, Perfil2020(), TdmGera2020::tAM, saida.path(), dialogos,
+                                                 {{3, QStringLiteral("95400,00"), QStringLiteral("0,00")},
+                                                  {4, QStringLiteral("2831525,87"), QStringLiteral("543091,08")}},
+                                                 9, kLayout2020);
 }
 
 } // namespace DemoPacote2020Test_

@@ -94,16 +94,6 @@ inline ConciliacaoAM::TCamposDemonstracoes Demonstracoes(int ativos, int passivo
     return c;
 }
 
-// REC's revenue (record 10 of deduction flag "2", field 3) and deductions
-// (flag "1") of the month, `valor` the record's amount.
-inline std::pair<QString, QString> Receita_E_Deducoes(const QByteArray& rec, int valor)
-{
-    std::map<QString, qint64> porTipo;
-    for (const ConciliacaoAM_::Campos& c : ConciliacaoAM_::Linhas(rec, "10"))
-        porTipo[c[3]] += ConciliacaoAM_::Centavos(c[valor]);
-    return {ConciliacaoAM_::Valor(porTipo[QStringLiteral("2")]), ConciliacaoAM_::Valor(porTipo[QStringLiteral("1")])};
-}
-
 // Where the cash flows keep what Fluxos reads besides the fixed places: the
 // total of DFC's operating receipts (10) and financing receipts (70).
 struct TCamposFluxos {
