@@ -660,11 +660,13 @@ TEST(JanelaAnexosDemo2020, TheDemoExerciseOpensWithRevenueAndExpense)
         const char* sql;
         double valor;
     } casos[] = {
-        // IPTU, ISS, IRRF, FPM, ICMS, the FUNDEB deduction of the IPTU and
-        // the fund's transfers of January to April; then the monthly package's May:
-        // IPTU and ISS collected, 50,00 of the IPTU reversed.
+        // IPTU, ISS, IRRF, FPM and ICMS, the FUNDEB's fifth of the FPM and
+        // of the ICMS and the fund's transfers of January to April; then the
+        // monthly package's May: IPTU and ISS collected, 50,00 of the IPTU
+        // reversed.
         {"SELECT SUM(MES) AS V FROM RECEITA_NIVEL(:I, :F)",
-         95400.00 - 19080.00 + 61250.35 + 14820.10 + 1812340.00 + 903115.42 + 40000.00 + 1250.00 + 830.40 - 50.00},
+         95400.00 + 61250.35 + 14820.10 + 1812340.00 - 362468.00 + 903115.42 - 180623.08 + 40000.00 + 1250.00 + 830.40
+             - 50.00},
         // The annexes' payments; then the monthly package's May: the
         // consortium's apportionment, the small expenses and the bank fee.
         {"SELECT SUM(PAGOMES) AS V FROM DESPESA_NIVEL(:I, :F)", 80000 + 290000 + 150000 + 4000 + 120 + 15.40},

@@ -67,21 +67,21 @@ TEST_F(DemoDezembro2018, TheExercisesStatementsAreCopiedWithoutALogRow)
 
     const QByteArrayList bo = Linhas(Demonstracao("BO").bytes);
     ASSERT_EQ(bo.size(), 11);
-    // Record 20 of phase 1 with the reopened credits between the surplus
-    // and the total.
-    EXPECT_EQ(bo[3], QByteArray("20;1;21001,07;1000,00;22001,07;"));
+    // Record 20 of phase 1: no earlier surplus nor reopened credits in the
+    // exercise, their total nil.
+    EXPECT_EQ(bo[3], QByteArray("20;1;0,00;0,00;0,00;"));
 
     const QByteArrayList bp = Linhas(Demonstracao("BP").bytes);
     ASSERT_EQ(bp.size(), 12);
     // The thirteen assets, the four long-term ones in the receivables'
     // place, and the sheet's total; 23 liabilities and net assets and the
     // sheet's total.
-    EXPECT_EQ(bp[0], QByteArray("10;9795,00;4205,00;0,00;1000,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;85000,00;0,00;"
-                                "100000,00;"));
+    EXPECT_EQ(bp[0], QByteArray("10;25500,00;4205,00;0,00;1000,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;85000,00;0,00;"
+                                "115705,00;"));
     EXPECT_EQ(bp[1].count(';'), 25) << bp[1].toStdString();
     EXPECT_TRUE(bp[1].startsWith("20;1200,00;")) << bp[1].toStdString();
-    EXPECT_TRUE(bp[1].endsWith(";0,00;100000,00;")) << bp[1].toStdString();
-    EXPECT_EQ(bp.mid(7), (QByteArrayList{"71;100;1500,00;", "71;101;2500,50;", "71;102;-300,25;", "71;118;0,00;",
+    EXPECT_TRUE(bp[1].endsWith(";0,00;115705,00;")) << bp[1].toStdString();
+    EXPECT_EQ(bp.mid(7), (QByteArrayList{"71;100;18079,75;", "71;101;2500,50;", "71;102;3124,75;", "71;118;0,00;",
                                          "71;231;0,00;"}));
 
     const QByteArrayList dfc = Linhas(Demonstracao("DFC").bytes);
@@ -89,9 +89,9 @@ TEST_F(DemoDezembro2018, TheExercisesStatementsAreCopiedWithoutALogRow)
     // The derived and original receipts, the current transfers, the other
     // receipts and their total; 70 with the capital transfers received;
     // 100 and 110 with their three digits.
-    EXPECT_EQ(dfc[0], QByteArray("10;80038,52;10009,63;10010,70;100058,85;"));
-    EXPECT_EQ(dfc[6], QByteArray("70;70001,07;70002,14;70003,21;70004,28;70005,35;"));
-    EXPECT_EQ(dfc.mid(9), (QByteArrayList{"100;100001,07;", "110;110001,07;110002,14;"}));
+    EXPECT_EQ(dfc[0], QByteArray("10;30500,00;60000,00;0,00;90500,00;"));
+    EXPECT_EQ(dfc[6], QByteArray("70;0,00;0,00;0,00;0,00;0,00;"));
+    EXPECT_EQ(dfc.mid(9), (QByteArrayList{"100;14000,00;", "110;11500,00;25500,00;"}));
 }
 
 // The demo keeps only the consolidated sheets: an isolated run writes each
@@ -124,11 +124,22 @@ TEST_F(DemoDezembro2018, ThePayablesWithoutCashAreTheEmptyFileRecord)
 
 TEST_F(DemoDezembro2018, TheStatementsAreOneExerciseThatCloses)
 {
-    // BO's totals their lines', the balance sheet's 100.000,00 of assets its 20.000,00 of liabilities and 80.000,00 of
-    // equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's May trial
-    // balance's (cash 2.710,40, banks 7.084,60).
-    EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").bytes, Demonstracao("BP").bytes, Demonstracao("DVP").bytes, 979500,
+    // BO's totals their lines', the balance sheet's 115.705,00 of assets its 20.000,00 of liabilities and 95.705,00 of
+    // equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00 (the statements are of the year's
+    // end, which the demo's journal of May does not reach: their cash is their own).
+    EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").bytes, Demonstracao("BP").bytes, Demonstracao("DVP").bytes, {},
                                            ExercicioTresDigitos::Demonstracoes(13, 23)),
+              QStringList());
+    // By hand: BO's revenue 95.500,00 (90.500,00 collected) and no earlier balance are its expense 95.500,00 (78.000,00
+    // committed and the surplus 12.500,00); BF's receipts 106.500,00 (revenue 54.300,00 / 22.625,00 / 13.575,00 of 100
+    // / 101 / 102, the processed payables inscribed 4.500,00, the cash of the year before 11.500,00) are its payments
+    // (expense 46.000,00 / 21.500,00 / 10.500,00, the payables of earlier years 2.000,00 and 1.000,00, the cash
+    // 25.500,00); DFC's operating 90.500,00 less 71.500,00, investing nil less 5.000,00 and financing nil: 14.000,00
+    // generated, 11.500,00 to 25.500,00, BP's cash; BP's surplus 23.705,00 (100 18.079,75, 101 2.500,50, 102 3.124,75) is
+    // its financial assets 29.705,00 less its financial liabilities 6.000,00.
+    EXPECT_EQ(ConciliacaoAM::Fluxos(Demonstracao("BF").bytes, Demonstracao("DFC").bytes, Demonstracao("BP").bytes,
+                                    ExercicioTresDigitos::Fluxos_Com_Orcamento(4, 5),
+                                    ExercicioTresDigitos::Demonstracoes(13, 23), Demonstracao("BO").bytes),
               QStringList());
 }
 

@@ -28,7 +28,7 @@ namespace DemoPacote2019Test_ {
 // transfer of kind 06 to the cash's account, four document fields in REC
 // 11, the reversal a cash movement of kind 10), and CTB's balances and
 // movements without their kind (CEC).
-const ConciliacaoAM::TLayout kLayout2019 = {.ctb22CO = -1, .ctb22Valor = 7, .caixa13CO = -1, .caixa13Valor = 6, .rec11CO = -1, .rec11Valor = 7,
+const ConciliacaoAM::TLayout kLayout2019 = {.ctb22CO = -1, .ctb22Valor = 6, .caixa13CO = -1, .caixa13Valor = 6, .rec11CO = -1, .rec11Valor = 7,
                                            .concibancTodas = false, .recMenosArc = false, .ctb20Cec = -1, .ctb20Abertura = 4,
                                            .ctb21Cec = -1, .ctb21Valor = 7, .ctb21OutraConta = 8, .ctb21OutraFonte = 9,
                                            .comConcibanc = false, .caixaPorTransferencia = true, .ops11Valor = 11, .ops11Credor = 13, .aop12 = false, .consor20Valor = 4};
@@ -82,10 +82,10 @@ TEST_F(DemoPacoteMaio2019, TheWholePackageOfMayHoldsItsRecordsAndLocksNothing)
     EXPECT_EQ(ConciliacaoAM::Diferencas(*conteudo, kLayout2019), QStringList());
     // Its payments, commitments, consortium and payables are one set of books with them.
     // Left out: the bank's other entries (kind 99) also hold the guarantees deposited, which this layout sends under
-    // the same kind as the payments' returns (Extras below reads them with EXT's credits); the payments file leaves
-    // out the orders paid through the cash (an account of kind 0), such as May's small expenses.
+    // the same kind as the payments' returns (Extras below reads them with EXT's credits); May's small expenses are an
+    // advance paid by order from a bank account, which the payments file carries (the cash pays no order).
     using ConciliacaoAM::Livro;
-    const std::set<Livro> kLivrosPendentes{Livro::Caixa, Livro::Estornos};
+    const std::set<Livro> kLivrosPendentes{Livro::Estornos};
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2019, .mes = 5, .sem = kLivrosPendentes}, kLayout2019);
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     // Each commitment paid from its own source's money, each other entry explained, each CPF and CNPJ valid.
@@ -117,6 +117,20 @@ TEST_F(DemoPacoteMaio2019, TheYearsCommitmentsAreSentInTheirMonthWithinTheirLine
     const std::map<QString, QByteArray> plano = Plano(g, saida.path());
     MesesDoPlano::Confere<TdmGera2019>(g, Perfil2019(), TdmGera2019::tAM, saida.path(), plano, meses,
                                        [&] { dialogos.Clear(); });
+}
+
+// March's and April's collections go to the court in their month's package,
+// each in the cash book on its day: REC sends the month's revenue and
+// deductions (as the 2020 demo's, a year earlier, with the FUNDEF court
+// orders' 25.000,00 of 12 March: March 95.400,00 + 25.000,00, none
+// deducted; April 2.831.525,87, 543.091,08 deducted), and the bank, cash and
+// revenue files agree.
+TEST_F(DemoPacoteMaio2019, TheCollectionsBeforeMayAreSentWithTheirCashBook)
+{
+    MesesDoPlano::Confere_Receitas<TdmGera2019>(g, Perfil2019(), TdmGera2019::tAM, saida.path(), dialogos,
+                                                 {{3, QStringLiteral("120400,00"), QStringLiteral("0,00")},
+                                                  {4, QStringLiteral("2831525,87"), QStringLiteral("543091,08")}},
+                                                 6, kLayout2019);
 }
 
 } // namespace DemoPacote2019Test_

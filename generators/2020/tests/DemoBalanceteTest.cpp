@@ -30,20 +30,34 @@ struct DemoBalancete2020 : DemoAno2020::Maio {
     void TearDown() override { TDM::DefineFabricaPCASP({}); }
 };
 
-// By hand, from January to May's packages: the cash opens at CAIXA's 500,00,
-// takes 2.380,40 in and 170,00 out and closes at 2.710,40; each bank account
-// and source opens and closes as CTB's balances (107001/100 3.000,00 to
-// 4.200,00, /101 2.000,00 to 400,00, /102 5.000,00 to 1.000,00, 102001/100
-// nil to 1.484,60). The suppliers take LQD's 12.335,40 and AOP's 100,00,
-// give back ALQ's 200,00 and OPS's 5.715,40 with the cash's 120,00: 6.400,00;
-// the guarantees 1.500,00 + 1.800,00 + 100,00 less 400,00: 3.000,00 as EXT
-// holds; the expense is LQD less ALQ, 12.135,40; the revenue REC's 2.080,40,
-// its reversal 50,00 another decrease. The resources open at January and
-// February's EMP (990.000,00) less April's LQD (560.000,00): 430.000,00
-// committed, 560.000,00 liquidated, the available 10.000,00 of 1 January
-// less the 990.000,00; May's EMP 52.435,40 + EMP 20 250,00 + ALQ 200,00
-// commit, ANL 300,00 + LQD 12.335,40 leave; LQD + AOP 12.435,40 are
-// liquidated, ALQ + OPS 5.915,40 leave; OPS 5.715,40 used, AOP 100,00 back.
+// By hand, from January to May's packages: the cash opens at CAIXA's 500,00
+// (its supply of 5 April, drawn from 107001/100), takes 2.380,40 in and
+// 50,00 out and closes at 2.830,40; each bank account and source opens and
+// closes as CTB's balances: 107001 opens the year at 3.000,00 / 2.000,00 /
+// 5.000,00 (100 / 101 / 102) and takes March's and April's collections, each
+// split as the budget splits its nature (IPTU, ISS, IRRF and FPM 60 / 25 /
+// 15 %; ICMS 677.336,57 / 225.778,85 to 101 and 102; FUNDEB 40.000,00 to
+// 119), less the FUNDEB's fifth of the ICMS (180.623,08) and of the FPM
+// (362.468,00) from 101, and pays April's orders 1051 to 1053 (370.000,00 of
+// 101, 150.000,00 of 102): May opens 1.192.786,27 / 262.198,11 / 378.350,41
+// / 40.000,00 and closes as CTB (1.193.866,27 / 260.598,11 / 374.350,41 /
+// 40.000,00), 102001/100 nil to 1.484,60; the equity the 10.000,00 of 1
+// January. The suppliers open at April's LQD 560.000,00 less its OPS
+// 520.000,00, take LQD's 12.335,40 and AOP's 100,00, give back ALQ's 200,00
+// and OPS's 5.835,40 (with the advance of 120,00 for small expenses):
+// 46.400,00; the guarantees
+// 1.500,00 + 1.800,00 + 100,00 less 400,00: 3.000,00 as EXT holds; the
+// expense is LQD less ALQ, 560.000,00 + 12.135,40; the revenue opens at
+// March's and April's REC (2.926.925,87 less the deductions 543.091,08:
+// 2.383.834,79) and takes May's 2.080,40, its reversal 50,00 another
+// decrease. The resources open at January and February's EMP (990.000,00)
+// less April's LQD (560.000,00): 430.000,00 committed, April's LQD less its
+// OPS 40.000,00 liquidated, 520.000,00 used; the available 10.000,00 of 1
+// January and the 2.383.834,79 collected less the 990.000,00 committed
+// (1.403.834,79 C); May's EMP 52.435,40 + EMP 20 250,00 + ALQ 200,00 commit,
+// ANL 300,00 + LQD 12.335,40 leave; LQD + AOP 12.435,40 are liquidated, ALQ
+// + OPS 6.035,40 leave; OPS 5.835,40 used, AOP 100,00 back; the available
+// ends May at 1.353.479,79 C.
 TEST_F(DemoBalancete2020, MayUpdatedFromJanuaryLogsNothing)
 {
     const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};
@@ -54,28 +68,29 @@ TEST_F(DemoBalancete2020, MayUpdatedFromJanuaryLogsNothing)
     QFile f(dm->PathCSV + QStringLiteral("BALANCETE.CSV"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray balancete = f.readAll();
-    EXPECT_EQ(balancete, QByteArray("10;111110100;00000000;500,00;D;2380,40;170,00;2710,40;D;\r\n"
-                                    "15;111110100;00000000;F;500,00;D;2380,40;170,00;2710,40;D;\r\n"
-                                    "10;111110600;00000000;10000,00;D;3500,00;6415,40;7084,60;D;\r\n"
+    EXPECT_EQ(balancete, QByteArray("10;111110100;00000000;500,00;D;2380,40;50,00;2830,40;D;\r\n"
+                                    "15;111110100;00000000;F;500,00;D;2380,40;50,00;2830,40;D;\r\n"
+                                    "10;111110600;00000000;1873334,79;D;3500,00;6535,40;1870299,39;D;\r\n"
                                     "17;111110600;00000000;F;102001;100;0,00;D;1800,00;315,40;1484,60;D;\r\n"
-                                    "17;111110600;00000000;F;107001;100;3000,00;D;1600,00;400,00;4200,00;D;\r\n"
-                                    "17;111110600;00000000;F;107001;101;2000,00;D;100,00;1700,00;400,00;D;\r\n"
-                                    "17;111110600;00000000;F;107001;102;5000,00;D;0,00;4000,00;1000,00;D;\r\n"
-                                    "10;213110100;00000000;0,00;C;6035,40;12435,40;6400,00;C;\r\n"
+                                    "17;111110600;00000000;F;107001;100;1192786,27;D;1600,00;520,00;1193866,27;D;\r\n"
+                                    "17;111110600;00000000;F;107001;101;262198,11;D;100,00;1700,00;260598,11;D;\r\n"
+                                    "17;111110600;00000000;F;107001;102;378350,41;D;0,00;4000,00;374350,41;D;\r\n"
+                                    "17;111110600;00000000;F;107001;119;40000,00;D;0,00;0,00;40000,00;D;\r\n"
+                                    "10;213110100;00000000;40000,00;C;6035,40;12435,40;46400,00;C;\r\n"
                                     "10;218810400;00000000;0,00;C;400,00;3400,00;3000,00;C;\r\n"
-                                    "10;231110000;00000000;10500,00;C;0,00;0,00;10500,00;C;\r\n"
-                                    "10;311110100;00000000;0,00;D;12335,40;200,00;12135,40;D;\r\n"
+                                    "10;231110000;00000000;10000,00;C;0,00;0,00;10000,00;C;\r\n"
+                                    "10;311110100;00000000;560000,00;D;12335,40;200,00;572135,40;D;\r\n"
                                     "10;399110000;00000000;0,00;D;50,00;0,00;50,00;D;\r\n"
-                                    "10;411210100;00000000;0,00;C;0,00;2080,40;2080,40;C;\r\n"
-                                    "10;721110000;00000000;10000,00;D;2080,40;50,00;12030,40;D;\r\n"
-                                    "10;821110000;00000000;980000,00;D;52735,40;2380,40;1030355,00;D;\r\n"
-                                    "22;821110000;00000000;F;107001;980000,00;D;52735,40;2380,40;1030355,00;D;\r\n"
+                                    "10;411210100;00000000;2383834,79;C;0,00;2080,40;2385915,19;C;\r\n"
+                                    "10;721110000;00000000;2393834,79;D;2080,40;50,00;2395865,19;D;\r\n"
+                                    "10;821110000;00000000;1403834,79;C;52735,40;2380,40;1353479,79;C;\r\n"
+                                    "22;821110000;00000000;F;107001;1403834,79;C;52735,40;2380,40;1353479,79;C;\r\n"
                                     "10;821120000;00000000;430000,00;C;12635,40;52885,40;470250,00;C;\r\n"
                                     "22;821120000;00000000;F;107001;430000,00;C;12635,40;52885,40;470250,00;C;\r\n"
-                                    "10;821130000;00000000;560000,00;C;5915,40;12435,40;566520,00;C;\r\n"
-                                    "22;821130000;00000000;F;107001;560000,00;C;5915,40;12435,40;566520,00;C;\r\n"
-                                    "10;821140000;00000000;0,00;C;100,00;5715,40;5615,40;C;\r\n"
-                                    "22;821140000;00000000;F;107001;0,00;C;100,00;5715,40;5615,40;C;\r\n"));
+                                    "10;821130000;00000000;40000,00;C;6035,40;12435,40;46400,00;C;\r\n"
+                                    "22;821130000;00000000;F;107001;40000,00;C;6035,40;12435,40;46400,00;C;\r\n"
+                                    "10;821140000;00000000;520000,00;C;100,00;5835,40;525735,40;C;\r\n"
+                                    "22;821140000;00000000;F;107001;520000,00;C;100,00;5835,40;525735,40;C;\r\n"));
     EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
     // The month's books: the cash, the bank accounts and the revenue as the monthly package of May sends them (the
     // resources, net of May's corrections, below).

@@ -52,18 +52,18 @@ TEST_F(DemoDezembro2020, TheExercisesStatementsAreCopiedWithoutALogRow)
     }
     const QByteArrayList bo = Linhas(Demonstracao("BO").first);
     ASSERT_EQ(bo.size(), 11);
-    // Record 20 of phase 1 with the reopened credits between the surplus
-    // and the total.
-    EXPECT_EQ(bo[3], QByteArray("20;1;21001,07;1000,00;22001,07;"));
+    // Record 20 of phase 1: no earlier surplus nor reopened credits in the
+    // exercise, their total nil.
+    EXPECT_EQ(bo[3], QByteArray("20;1;0,00;0,00;0,00;"));
     const QByteArrayList bp = Linhas(Demonstracao("BP").first);
     ASSERT_EQ(bp.size(), 10);
     // Ten assets and their total; 23 liabilities and net assets and theirs.
     EXPECT_EQ(bp[0].count(';'), 12) << bp[0].toStdString();
-    EXPECT_TRUE(bp[0].endsWith(";100000,00;")) << bp[0].toStdString();
+    EXPECT_TRUE(bp[0].endsWith(";115705,00;")) << bp[0].toStdString();
     EXPECT_EQ(bp[1].count(';'), 25) << bp[1].toStdString();
-    EXPECT_TRUE(bp[1].endsWith(";100000,00;")) << bp[1].toStdString();
-    EXPECT_EQ(bp[7], QByteArray("71;100;1500,00;"));
-    EXPECT_EQ(bp[9], QByteArray("71;102;-300,25;"));
+    EXPECT_TRUE(bp[1].endsWith(";115705,00;")) << bp[1].toStdString();
+    EXPECT_EQ(bp[7], QByteArray("71;100;18079,75;"));
+    EXPECT_EQ(bp[9], QByteArray("71;102;3124,75;"));
 }
 
 TEST_F(DemoDezembro2020, ThePayablesWithoutCashWarnThatNoEarlierExerciseIsKept)
@@ -76,11 +76,22 @@ TEST_F(DemoDezembro2020, ThePayablesWithoutCashWarnThatNoEarlierExerciseIsKept)
 
 TEST_F(DemoDezembro2020, TheStatementsAreOneExerciseThatCloses)
 {
-    // BO's totals their lines', the balance sheet's 100.000,00 of assets its 20.000,00 of liabilities and 80.000,00 of
-    // equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's May trial
-    // balance's (cash 2.710,40, banks 7.084,60).
-    EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").first, Demonstracao("BP").first, Demonstracao("DVP").first, 979500,
+    // BO's totals their lines', the balance sheet's 115.705,00 of assets its 20.000,00 of liabilities and 95.705,00 of
+    // equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00 (the statements are of the year's
+    // end, which the demo's journal of May does not reach: their cash is their own).
+    EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").first, Demonstracao("BP").first, Demonstracao("DVP").first, {},
                                            ExercicioTresDigitos::Demonstracoes(10, 23)),
+              QStringList());
+    // By hand: BO's revenue 95.500,00 (90.500,00 collected) and no earlier balance are its expense 95.500,00 (78.000,00
+    // committed and the surplus 12.500,00); BF's receipts 106.500,00 (revenue 54.300,00 / 22.625,00 / 13.575,00 of 100
+    // / 101 / 102, the processed payables inscribed 4.500,00, the cash of the year before 11.500,00) are its payments
+    // (expense 46.000,00 / 21.500,00 / 10.500,00, the payables of earlier years 2.000,00 and 1.000,00, the cash
+    // 25.500,00); DFC's operating 90.500,00 less 71.500,00, investing nil less 5.000,00 and financing nil: 14.000,00
+    // generated, 11.500,00 to 25.500,00, BP's cash; BP's surplus 23.705,00 (100 18.079,75, 101 2.500,50, 102 3.124,75) is
+    // its financial assets 29.705,00 less its financial liabilities 6.000,00.
+    EXPECT_EQ(ConciliacaoAM::Fluxos(Demonstracao("BF").first, Demonstracao("DFC").first, Demonstracao("BP").first,
+                                    ExercicioTresDigitos::Fluxos_Com_Orcamento(11, 4),
+                                    ExercicioTresDigitos::Demonstracoes(10, 23), Demonstracao("BO").first),
               QStringList());
 }
 

@@ -28,7 +28,7 @@ namespace DemoPacote2020Test_ {
 // transfer of kind 06 to the cash's account, four document fields in REC
 // 11, the reversal a cash movement of kind 10), and CTB's balances and
 // movements without their kind (CEC).
-const ConciliacaoAM::TLayout kLayout2020 = {.ctb22CO = -1, .ctb22Valor = 7, .caixa13CO = -1, .caixa13Valor = 6, .rec11CO = -1, .rec11Valor = 7,
+const ConciliacaoAM::TLayout kLayout2020 = {.ctb22CO = -1, .ctb22Valor = 6, .caixa13CO = -1, .caixa13Valor = 6, .rec11CO = -1, .rec11Valor = 7,
                                            .concibancTodas = false, .recMenosArc = false, .ctb20Cec = -1, .ctb20Abertura = 4,
                                            .ctb21Cec = -1, .ctb21Valor = 7, .ctb21OutraConta = 8, .ctb21OutraFonte = 9,
                                            .comConcibanc = false, .caixaPorTransferencia = true, .ops11Valor = 11, .ops11Credor = 13, .aop12 = false, .consor20Valor = 4};
@@ -93,10 +93,10 @@ TEST_F(DemoPacoteMaio2020, TheWholePackageOfMayHoldsItsRecordsAndACleanRunLocksT
     EXPECT_EQ(ConciliacaoAM::Diferencas(*conteudo, kLayout2020), QStringList());
     // Its payments, commitments, consortium and payables are one set of books with them. Left out: the bank's
     // other entries (kind 99) also hold the guarantees deposited, which this layout sends under the same kind as the
-    // payments' returns (Extras below reads them with EXT's credits); the payments file leaves out the orders paid
-    // through the cash (an account of kind 0), such as May's small expenses.
+    // payments' returns (Extras below reads them with EXT's credits); May's small expenses are an
+    // advance paid by order from a bank account, which the payments file carries (the cash pays no order).
     using ConciliacaoAM::Livro;
-    const std::set<Livro> kLivrosPendentes{Livro::Caixa, Livro::Estornos};
+    const std::set<Livro> kLivrosPendentes{Livro::Estornos};
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2020, .mes = 5, .sem = kLivrosPendentes}, kLayout2020);
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     // Each commitment paid from its own source's money, each other entry explained, each CPF and CNPJ valid.
@@ -148,6 +148,21 @@ TEST_F(DemoPacoteMaio2020, TheYearsCommitmentsAreSentInTheirMonthWithinTheirLine
     const std::map<QString, QByteArray> plano = Plano(g, saida.path());
     MesesDoPlano::Confere<TdmGera2020>(g, Perfil2020(), TdmGera2020::tAM, saida.path(), plano, meses,
                                        [&] { dialogos.Clear(); });
+}
+
+// March's and April's collections go to the court in their month's package,
+// each in the cash book on its day: the window's run passes the cash
+// bulletin, REC sends the month's revenue and deductions (by hand: March
+// the IPTU's 95.400,00, none deducted; April ISS 61.250,35 + IRRF
+// 14.820,10 + FPM 1.812.340,00 + ICMS 903.115,42 + FUNDEB 40.000,00 =
+// 2.831.525,87, the FUNDEB's fifth of the FPM 362.468,00 and of the ICMS
+// 180.623,08 deducted), and the bank, cash and revenue files agree.
+TEST_F(DemoPacoteMaio2020, TheCollectionsBeforeMayAreSentWithTheirCashBook)
+{
+    MesesDoPlano::Confere_Receitas<TdmGera2020>(g, Perfil2020(), TdmGera2020::tAM, saida.path(), dialogos,
+                                                 {{3, QStringLiteral("95400,00"), QStringLiteral("0,00")},
+                                                  {4, QStringLiteral("2831525,87"), QStringLiteral("543091,08")}},
+                                                 9, kLayout2020);
 }
 
 } // namespace DemoPacote2020Test_

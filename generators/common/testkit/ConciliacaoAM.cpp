@@ -148,7 +148,8 @@ QStringList Diferencas(const std::map<QString, QByteArray>& pacote, const TLayou
         detalhado[c[1]] += v;
         // A revenue enters, a deduction leaves; their reversals the other way.
         const bool soma = (c[2] == QLatin1String("2")) == m->second->entrada();
-        receitaPacote[Chave({c[2], c[3], c[4], c[5], layout.ctb22CO < 0 ? QString() : c[layout.ctb22CO]})] +=
+        const QString fonte = layout.ctb22Fonte < 0 ? m->second->fonte : c[layout.ctb22Fonte];
+        receitaPacote[Chave({c[2], c[3], c[4], fonte, layout.ctb22CO < 0 ? QString() : c[layout.ctb22CO]})] +=
             soma ? v : -v;
     }
     for (const Movimento& m : movimentos)

@@ -32,6 +32,8 @@ namespace ConciliacaoAM {
 // closes at nil).
 struct TLayout {
     int ctb22CO = 6, ctb22Valor = 8;
+    // CTB 22's source (-1: none, its movement's, record 21).
+    int ctb22Fonte = 5;
     int caixa13CO = 6, caixa13Valor = 7;
     int rec11CO = 3, rec11Valor = 10;
     bool concibancTodas = true;

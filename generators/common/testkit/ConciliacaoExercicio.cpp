@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <functional>
+#include <tuple>
 
 namespace ConciliacaoExercicio_ {
 
@@ -324,7 +325,7 @@ QStringList Demonstracoes(const QByteArray& bo, const QByteArray& bp, const QByt
 }
 
 QStringList Fluxos(const QByteArray& bf, const QByteArray& dfc, const QByteArray& bp, const TCamposFluxos& campos,
-                   const TCamposDemonstracoes& bpCampos)
+                   const TCamposDemonstracoes& bpCampos, const QByteArray& bo)
 {
     using namespace ConciliacaoExercicio_;
     QStringList d;
@@ -372,6 +373,27 @@ QStringList Fluxos(const QByteArray& bf, const QByteArray& dfc, const QByteArray
         porFonte += Centavos(c[campos.bp71Valor]);
     if (porFonte != valor("BP", "70", 1))
         d << QStringLiteral("BP 71: by source %1, the surplus %2").arg(Valor(porFonte), Valor(valor("BP", "70", 1)));
+    if (!bo.isEmpty() && campos.boReceita >= 0) {
+        std::map<QString, qint64> fase;
+        for (const Campos& l : Linhas(bo, "10"))
+            fase[l[1]] += Centavos(l.value(campos.boReceita));
+        for (const Campos& l : Linhas(bo, "20"))
+            fase[l[1]] += Centavos(l.value(campos.boSaldos));
+        for (const Campos& l : Linhas(bo, "30"))
+            if (fase[l[1]] != Centavos(l.value(campos.boTotal)))
+                d << QStringLiteral("BO phase %1: revenue and earlier balances %2, expense and surplus %3")
+                         .arg(l[1], Valor(fase[l[1]]), Valor(Centavos(l.value(campos.boTotal))));
+    }
+    if (campos.dfc10Total >= 0)
+        for (const auto& [liquido, entradas, totalEntradas, saidas, totalSaidas] :
+             {std::tuple{"30", "10", campos.dfc10Total, "20", campos.dfc20Total},
+              std::tuple{"60", "40", campos.dfc40Total, "50", campos.dfc50Total},
+              std::tuple{"90", "70", campos.dfc70Total, "80", campos.dfc80Total}}) {
+            const qint64 fluxo = valor("DFC", entradas, totalEntradas) - valor("DFC", saidas, totalSaidas);
+            if (fluxo != valor("DFC", liquido, 1))
+                d << QStringLiteral("DFC %1: net %2, receipts less payments %3")
+                         .arg(QLatin1String(liquido), Valor(valor("DFC", liquido, 1)), Valor(fluxo));
+        }
     return d;
 }
 

@@ -144,15 +144,23 @@ struct TCamposFluxos {
     TSoma bfIngressos, bfDispendios;
     int bfCaixa;
     int bp71Valor;
+    // BO by phase, when a BO is given and boReceita is not -1: the revenue
+    // (10) and the earlier balances (20) = the expense and surplus (30).
+    int boReceita = -1, boSaldos = 4, boTotal = 15;
+    // DFC's nets against their receipts less payments, when dfc10Total is
+    // not -1: operating 30 = 10 - 20, investing 60 = 40 - 50, financing
+    // 90 = 70 - 80 (each the field of its total).
+    int dfc10Total = -1, dfc20Total = 5, dfc40Total = 4, dfc50Total = 4, dfc70Total = 4, dfc80Total = 3;
 };
 
 // BF: each total its lines, receipts = payments (so the closing cash is the
 // opening one plus the receipts less the payments); DFC: the cash generated
 // = the three net flows, the closing cash = the opening one plus the cash
 // generated, both BF's; BF's closing cash = BP's (`bp`'s places); BP 70 =
-// the financial assets less the financial liabilities = BP 71 by source.
+// the financial assets less the financial liabilities = BP 71 by source;
+// BO's phases and DFC's nets where `campos` places them.
 QStringList Fluxos(const QByteArray& bf, const QByteArray& dfc, const QByteArray& bp, const TCamposFluxos& campos,
-                   const TCamposDemonstracoes& bpCampos = {});
+                   const TCamposDemonstracoes& bpCampos = {}, const QByteArray& bo = {});
 
 // Where the planning package keeps the budget's forecast (REC 11) and
 // appropriations (DSP 11), and MTFIS the exercise's line (its year, the

@@ -97,4 +97,16 @@ inline ConciliacaoAM::TCamposDemonstracoes Demonstracoes(int ativos, int passivo
 inline const ConciliacaoAM::TCamposFluxos kFluxos{
     .bfIngressos = {"10", 1, 15, 16}, .bfDispendios = {"20", 1, 15, 16}, .bfCaixa = 14, .bp71Valor = 2};
 
+// The same with BO's phases (revenue BO 10's 21st field) and DFC's nets, the
+// operating (10) and financing (70) receipts' totals where the year keeps
+// them.
+inline ConciliacaoAM::TCamposFluxos Fluxos_Com_Orcamento(int dfc10Total, int dfc70Total)
+{
+    ConciliacaoAM::TCamposFluxos c = kFluxos;
+    c.boReceita = 21;
+    c.dfc10Total = dfc10Total;
+    c.dfc70Total = dfc70Total;
+    return c;
+}
+
 } // namespace ExercicioTresDigitos

@@ -4,11 +4,14 @@
 // the commitments it sends, each within its budget line.
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
+#include "generators/common/testkit/ConciliacaoAMCampos.h"
 #include "generators/common/tests/EscolhasDemo.h"
 #include "platform/testkit/ZipLido.h"
+#include "platform/ui/ScriptedDialogService.h"
 
 #include <QByteArrayList>
 #include <map>
+#include <optional>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -51,6 +54,57 @@ void Confere(TelaGravador& g, const TPerfilAno& perfil, int tipoAM, const QStrin
         const QStringList planejamento = ConciliacaoAM::Planejamento(
             *conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 4));
         EXPECT_TRUE(planejamento.isEmpty()) << c.mes << "\n" << planejamento.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The package of month `mes` as the window runs it, by file name; none
+// (with a failure that says why, the last message on screen) when the run
+// or its package fails.
+template <class TModulo>
+std::optional<std::map<QString, QByteArray>> Pacote_Do_Mes(TelaGravador& g, const TPerfilAno& perfil, int tipo,
+                                                           const QString& pasta, int mes, ScriptedDialogService& dialogos)
+{
+    const auto ultima = [&] { return dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString(); };
+    TModulo dm;
+    if (!EscolhasDemo::Corre_No_Mes(g, dm, perfil, tipo, pasta, mes)) {
+        ADD_FAILURE() << "month " << mes << " does not run: " << ultima();
+        return std::nullopt;
+    }
+    dialogos.Clear();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, tipo, QStringLiteral("1")).Executar();
+    if (!r.pacoteCriado) {
+        ADD_FAILURE() << "month " << mes << " makes no package: " << ultima();
+        return std::nullopt;
+    }
+    return ZipLido::Conteudo(r.pacote);
+}
+
+// A month's revenue and deductions as REC sends them: the sums of its
+// records 10 of deduction flag "2" (field 3) and of flag "1".
+struct TReceitaDoMes {
+    int mes;
+    QString receita, deducoes;
+};
+
+// Each month's package as the window runs it: REC's revenue and deductions
+// (their amount REC 10's field `valor`) are the month's, and its bank, cash
+// and revenue files agree (`layout` the year's).
+template <class TModulo>
+void Confere_Receitas(TelaGravador& g, const TPerfilAno& perfil, int tipo, const QString& pasta,
+                      ScriptedDialogService& dialogos, const std::vector<TReceitaDoMes>& meses, int valor,
+                      const ConciliacaoAM::TLayout& layout)
+{
+    for (const TReceitaDoMes& c : meses) {
+        SCOPED_TRACE(c.mes);
+        const auto pacote = Pacote_Do_Mes<TModulo>(g, perfil, tipo, pasta, c.mes, dialogos);
+        if (!pacote)
+            continue;
+        std::map<QString, qint64> porTipo;
+        for (const ConciliacaoAM_::Campos& r : ConciliacaoAM_::Linhas(pacote->at(QStringLiteral("REC.CSV")), "10"))
+            porTipo[r[3]] += ConciliacaoAM_::Centavos(r[valor]);
+        EXPECT_EQ(ConciliacaoAM_::Valor(porTipo[QStringLiteral("2")]), c.receita);
+        EXPECT_EQ(ConciliacaoAM_::Valor(porTipo[QStringLiteral("1")]), c.deducoes);
+        EXPECT_EQ(ConciliacaoAM::Diferencas(*pacote, layout), QStringList());
     }
 }
 
