@@ -137,7 +137,9 @@ private:
 };
 
 // The commitment's budget unit: the unit's court code, else organ "0" unit.
-const char* const kUnidade = "COALESCE(tu.codtce, dd.orgao || '0' || dd.unidade)";
+// An empty unit court code is no code: the units' file registers that
+// unit under its body, "0" and unit, and so every file names it.
+const char* const kUnidade = "COALESCE(NULLIF(TRIM(tu.codtce), ''), dd.orgao || '0' || dd.unidade)";
 
 // A commitment proper: not a reinforcement, an annulment or a zero row.
 const char* const kEmpenho = " d.tpem IN ('OR', 'GL', 'ES', 'AD') AND d.vadem <> 0 AND COALESCE(d.reforco, 'N') <> 'S' ";
@@ -454,7 +456,8 @@ TSelecoes Selecoes(const TAno& ano, const QString& fonte)
     r.registro30 =
         QStringLiteral("SELECT CAST(") + unidade
             + QStringLiteral(" AS VARCHAR(20)) AS codunidadesub, d.nempg AS nroempenho, d.datae AS dtempenho, "
-                             "CAST(COALESCE(NULLIF(TRIM(tg.codtce), ''), tg.orgao || '0' || tg.unidade, c.codlo_gestor) "
+                             "CAST(COALESCE(NULLIF(TRIM(tg.codtce), ''), tg.orgao || '0' || tg.unidade, "
+                             "c.codlo_gestor) "
                              "AS VARCHAR(20)) AS codunidadesubrespcontrato, "
                              "CAST(COALESCE(c.contrato_xml, c.contratonum) AS VARCHAR(30)) AS contrato_numero, "
                              "CAST(c.ano AS INTEGER) AS exerciciocontrato, CAST(c.codigo AS VARCHAR(10)) AS contrato_kwim, "
