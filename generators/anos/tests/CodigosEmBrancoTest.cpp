@@ -56,16 +56,13 @@ const std::vector<Caso> kCasos = {
      "^30;02;02001;000447;", ";02003;0047;",
      "(30) UNIDADE ORÇAMENTÁRIA DO CONTRATO | (ERRO SICOM CÓD. 132) NÃO INFORMADO. CONTRATO: 0047/2022"},
     // A commitment's contract whose managing unit's court code is empty:
-    // the unit by its body and unit, not the commitment's (02001),
+    // the unit by its body and unit, as the contracts file sends it; not the
+    // commitment's (02001), nor the suite's local code (02.02), which the
+    // court never registered.
     {"EMP record 10 contract unit", "2022", {"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6},
-     {"2021", "2020", "2019"},
+     {"2023", "2022", "2021", "2020", "2019"},
      {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.02'")},
      "^10;02;02001;[^;]*;[^;]*;[^;]*;[^;]*;[^;]*;[^;]*;[^;]*;000461;", ";02002;52;"},
-    // and by the managing unit's own code where that comes next.
-    {"EMP record 10 contract unit, own code", "2022", {"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6},
-     {"2023", "2022"},
-     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.02'")},
-     "^10;02;02001;[^;]*;[^;]*;[^;]*;[^;]*;[^;]*;[^;]*;[^;]*;000461;", ";02.02;52;"},
     // An empty unit court code reads as none, the unit by its body and unit:
     // a dispensation's budget line,
     {"DISPENSA record 16 unit", "2022", {"AM", "DISPENSA", "dispensas", "05"}, {"2022", "2021"},

@@ -948,9 +948,12 @@ void Contrato_Por_Assinatura(TAno& ano)
                                          "WHEN cl.licit LIKE '%DISPENSA%' OR cl.licit LIKE '%INEXIGIBILIDADE%' THEN '3' "
                                          "WHEN cl.licit LIKE 'MAT / SERV%' OR cl.licit LIKE 'OBRA%' "
                                          "OR cl.licit LIKE 'LEIL%' OR cl.licit LIKE 'PREGÃO%' THEN '2' ELSE '1' END");
-    // An empty court code of the managing unit is no code, read as a missing one.
-    ano.unidadeContrato = QStringLiteral("COALESCE(NULLIF(TRIM(tu.codtce), ''), NULLIF(TRIM(c.codlo_gestor), ''), "
-                                         "tu.orgao || '0' || tu.unidade)");
+    // The contract's managing unit as the contracts file sends it: its court
+    // code (an empty one is none), else its body, "0" and unit. The suite's
+    // local code ("02.02") comes last: it is no court code, and before the
+    // unit's own it would name a unit the court never registered.
+    ano.unidadeContrato = QStringLiteral("COALESCE(NULLIF(TRIM(tu.codtce), ''), tu.orgao || '0' || tu.unidade, "
+                                         "c.codlo_gestor)");
 }
 
 void Avisar_Contrato_Sem_Assinatura(TModuloGerador& dm, TAno& ano)
@@ -1122,10 +1125,6 @@ void Ano_Assinatura(TAno& a)
     };
     a.tabelas = Tabelas_Assinatura();
     Contrato_Por_Assinatura(a);
-    // An empty court code of the managing unit is no code: a unit sent empty
-    // is a record the court rejects, and body + "0" + unit name the same unit.
-    a.unidadeContrato = QStringLiteral("COALESCE(NULLIF(TRIM(tu.codtce), ''), tu.orgao || '0' || tu.unidade, "
-                                       "c.codlo_gestor)");
 }
 
 void Ganchos_Assinatura(TModuloGerador& dm, TAno& a, std::function<void(const QString&)> credor)
