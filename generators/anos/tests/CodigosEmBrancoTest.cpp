@@ -221,6 +221,13 @@ const std::vector<Caso> kUnidades = {
      {"2023", "2022", "2021", "2020"},
      {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '020301'")},
      "^10;1;02;", "10;1;02;03001;03001;"},
+    {"CVC record 10 unit, stored", "2023",
+     {.pacote = "AM", .arquivo = "CVC", .caso = "maio", .mes = "05", .tamanhoEmp = 6},
+     {"2023", "2022", "2021", "2020", "2019"},
+     {QStringLiteral("INSERT INTO TABUNIDADE (CODLO, DB, CODTCE, PODER, ORGAO, UNIDADE) "
+                     "VALUES ('010203', 1, '', '01', '02', '03')")},
+     "^10;02;[^;]*;V0001;", "10;02;02003;V0001;",
+     "É POSSÍVEL QUE A UNIDADE 02003 NÃO ESTÁ ARMAZENADA NO SICOM"},
     {"CONTRATOS record 10 managing unit", "2022", {"AM", "CONTRATOS", "contratos_do_mes", "05"},
      {"2026", "2025", "2024", "2023", "2022", "2021", "2020"},
      {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '020200'")},
