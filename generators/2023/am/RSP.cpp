@@ -306,9 +306,7 @@ void TdmGera2023::GeraAM_RSP()
                        "D.ATO_CANCELAMENTO_RP, D.DT_ATO_CANCELAMENTO_RP, ")
             + co
             + QStringLiteral(" AS CODCO, "
-                             // An empty unit court code is no code: the units' file registers that
-                             // unit under its body, "0" and unit, and so every file names it.
-                             "COALESCE(NULLIF(TRIM(TU.CODTCE), ''), TU.ORGAO || '0' || TU.UNIDADE) AS CODUNIDADE, "
+                             "COALESCE(TU.CODTCE, TU.ORGAO || '0' || TU.UNIDADE) AS CODUNIDADE, "
                              "SUM(D.VADEM) AS VLMOVIMENTACAO "
                              "FROM DESPES D "
                              "JOIN DESPES DA ON DA.PKEMP = D.PKEMPA AND DA.DB = D.DB "
@@ -333,8 +331,7 @@ void TdmGera2023::GeraAM_RSP()
                            "CASE DF.CODTIP WHEN '02' THEN '1' WHEN '01' THEN '2' ELSE ' ' END AS TIPODOCUMENTOCREDOR, "
                            "DF.INSMF AS NRODOCUMENTOCREDOR, DF.NOME AS NOMECREDOR, "
                            "CASE WHEN DD.RPROC = 'S' THEN 1 ELSE 2 END AS TIPORESTOSPAGAR, "
-                           "COALESCE(NULLIF(TRIM(TU.CODTCE), ''), TU.ORGAO || '0' || TU.UNIDADE) AS CODUNIDADE, "
-                           "DD.RPROC AS TIPOPROC");
+                           "COALESCE(TU.CODTCE, TU.ORGAO || '0' || TU.UNIDADE) AS CODUNIDADE, DD.RPROC AS TIPOPROC");
         const QString origem = QStringLiteral(
             " FROM DESPES D JOIN DESDIS DD ON DD.PK_DESDIS = D.FK_DESDIS AND DD.DB = D.DB "
             "LEFT JOIN TABEMPRESA TE ON TE.EMPRESA = DD.EMPRESA AND TE.DB = DD.DB "

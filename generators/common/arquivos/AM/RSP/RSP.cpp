@@ -214,10 +214,7 @@ void Escritores::GeraAM_RSP(TModuloGerador& dm, const TRegrasRSP& regras)
                        "CASE WHEN df.codtip IN ('02', '01') THEN df.insmf ELSE df.estrangeiro_doc END "
                        "AS nrodocumentocredor2, "
                        "df.nome AS nomecredor2, CASE WHEN dd.rproc = 'S' THEN 1 ELSE 2 END AS tiporestospagar, "
-                       // An empty unit court code is no code: the units' file registers that
-                       // unit under its body, "0" and unit, and so every file names it.
-                       "d.datae AS dtmovimentacao, COALESCE(NULLIF(TRIM(tu.codtce), ''), tu.orgao || '0' || "
-                       "tu.unidade) AS codunidade, "
+                       "d.datae AS dtmovimentacao, COALESCE(tu.codtce, tu.orgao || '0' || tu.unidade) AS codunidade, "
                        "dd.rproc AS tipoproc, '1' AS tipomovimento, "
                        "CAST(NULL AS VARCHAR(10)) AS codorgaoencampatribuic, "
                        "SUBSTRING(d.produ FROM 1 FOR 500) AS justificativa, d.ato_cancelamento_rp, "
