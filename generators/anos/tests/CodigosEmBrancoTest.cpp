@@ -214,6 +214,14 @@ const std::vector<Caso> kUnidades = {
      {"2026", "2025"},
      {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
      "^10;002;[^;]*;0131;2026;1;2026;131;[^;]*;2345;", "10;002;02001;0131;2026;1;2026;131;02001;2345;"},
+    // The responsible unit of a process of last year, read in last year's
+    // database.
+    {"EXEOBRAS earlier process's unit", "2026",
+     {.pacote = "OBRA", .arquivo = "EXEOBRAS", .caso = "prefeitura", .mes = "05",
+      .anterior = "anterior_2025_unidade_sem_codigo.sql"},
+     {"2026", "2025"},
+     {},
+     "^10;002;[^;]*;132;2026;2;2025;000132;", ";000132;05001;"},
     {"PREFUNDEF record 12 unit", "2019",
      {.pacote = "DCASP", .arquivo = "PREFUNDEF", .caso = "recebimentos", .mes = "12", .tipoDCASP = "CONSOLIDADO"},
      {"2019"},
