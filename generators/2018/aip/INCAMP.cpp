@@ -13,7 +13,10 @@
 namespace INCAMP_2018_ {
 
 // The goals of the included lines as the plan keeps them, line by line.
-const char* const kMetas = "SELECT DISTINCT COALESCE(TU.CODTCE, AC.ORGAO || '0' || AC.UNIDADE) AS CODUNIDADESUB, "
+// An empty unit court code is no code: the units' file registers that
+// unit under its body, "0" and unit, and so every file names it.
+const char* const kMetas = "SELECT DISTINCT COALESCE(NULLIF(TRIM(TU.CODTCE), ''), AC.ORGAO || '0' || AC.UNIDADE) AS "
+                           "CODUNIDADESUB, "
                            "AC.FUNCAO AS CODFUNCAO, AC.SUBFUNCAO AS CODSUBFUNCAO, "
                            "PRO.PROGRAMA AS CODPROGRAMA, TP.PROJATIV AS IDACAO, "
                            "AC.META1 AS METAS1ANO, AC.META2 AS METAS2ANO, AC.META3 AS METAS3ANO, AC.META4 AS METAS4ANO, "

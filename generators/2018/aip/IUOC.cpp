@@ -65,7 +65,10 @@ void GeraAIP_IUOC(TModuloGerador& dm)
         return;
     TClientDataSet& cds = dm.CdsAux;
     dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT t.PODER, t.ORGAO, t.UNIDADE, t.NOME, "
-                                     "COALESCE(t.CODTCE, t.ORGAO || '0' || t.UNIDADE) AS CODUNIDADESUB, "
+                                     // An empty unit court code is no code: the units' file registers that
+                                     // unit under its body, "0" and unit, and so every file names it.
+                                     "COALESCE(NULLIF(TRIM(t.CODTCE), ''), t.ORGAO || '0' || t.UNIDADE) AS "
+                                     "CODUNIDADESUB, "
                                      "te.EMPRESA, te.CODAUDESP "
                                      "FROM DESDIS dd "
                                      "LEFT JOIN DESPES dp ON dp.FK_DESDIS = dd.PK_DESDIS "

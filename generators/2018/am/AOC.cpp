@@ -52,7 +52,9 @@ QString sqlContas(const TModuloGerador& dm, const A::TAno& ano)
     const QString linhas =
         QStringLiteral("SELECT c.decretonum, ") + ano.origem(true)
         + QStringLiteral(" AS origem, CAST(CASE WHEN ds.valor > 0 THEN '1' ELSE '2' END AS VARCHAR(1)) AS tipoAlteracao, "
-                         "COALESCE(tu.codtce, dd.orgao || '0' || dd.unidade) AS codUnidade, "
+                         // An empty unit court code is no code: the units' file registers that
+                         // unit under its body, "0" and unit, and so every file names it.
+                         "COALESCE(NULLIF(TRIM(tu.codtce), ''), dd.orgao || '0' || dd.unidade) AS codUnidade, "
                          "dd.funcao AS codFuncao, dd.subfuncao AS codSubfuncao, dd.programa AS codPrograma, "
                          "dd.projativ AS idAcao, "
                          "(SELECT FIRST 1 tc.categoria || tc.grupo || tc.modalidade || tc.elemento "

@@ -62,7 +62,9 @@ const char* const kRecebimentos =
     "ORDER BY 2, 3";
 
 const char* const kEmpenhos =
-    "SELECT COALESCE(C.CODTCE, B.ORGAO || '0' || B.UNIDADE) AS CODUNIDADE, A.NEMPG AS NRO_EMPENHO, "
+    // An empty unit court code is no code: the units' file registers that
+    // unit under its body, "0" and unit, and so every file names it.
+    "SELECT COALESCE(NULLIF(TRIM(C.CODTCE), ''), B.ORGAO || '0' || B.UNIDADE) AS CODUNIDADE, A.NEMPG AS NRO_EMPENHO, "
     "SUBSTRING(B.FONCODIGO FROM 2 FOR 1) || SUBSTRING(B.VINGRUPO FROM 2 FOR 2) AS FONTE_RECURSOS, "
     "SUM(A.VADEM) AS VLR_EMPENHADO "
     "FROM DESPES A "

@@ -56,7 +56,10 @@ std::vector<TTabelaRegistro> Tabelas()
 QString Sql()
 {
     return QStringLiteral("SELECT DISTINCT "
-                          "COALESCE(TU.CODTCE, TU.ORGAO || '0' || TU.UNIDADE, A.CODLO_GESTOR) AS COD_UNIDADE, "
+                          // An empty unit court code is no code: the units' file registers that
+                          // unit under its body, "0" and unit, and so every file names it.
+                          "COALESCE(NULLIF(TRIM(TU.CODTCE), ''), TU.ORGAO || '0' || TU.UNIDADE, A.CODLO_GESTOR) AS "
+                          "COD_UNIDADE, "
                           "A.CODIGO AS CONTRATO_KWIM, ")
            + TModuloGerador::SQL_Numero_Contrato(QStringLiteral("A"))
            // An empty court code of the works is no code: a works sent without one is

@@ -68,7 +68,9 @@ QString natureza(const QString& tipo, const QString& subtipo, const QString& tip
 // null one) its number; the unit's court code likewise. A blank court code
 // stays blank: the balance row is logged and its payments are not sent.
 const char* const kCodExt = "COALESCE(TE.CODIGO_TCE, CAST(TE.CODIGO AS VARCHAR(15)))";
-const char* const kUnidade = "COALESCE(TU.CODTCE, C.ORGAO_EX || '0' || C.UNIDADE_EX)";
+// An empty unit court code is no code: the units' file registers that
+// unit under its body, "0" and unit, and so every file names it.
+const char* const kUnidade = "COALESCE(NULLIF(TRIM(TU.CODTCE), ''), C.ORGAO_EX || '0' || C.UNIDADE_EX)";
 
 // The subtypes whose breakdown the court asks for.
 bool temDesdobramento(const QString& tipo, const QString& subtipo)

@@ -56,16 +56,13 @@ const std::vector<Caso> kCasos = {
      "^30;02;02001;000447;", ";02003;0047;",
      "(30) UNIDADE ORÇAMENTÁRIA DO CONTRATO | (ERRO SICOM CÓD. 132) NÃO INFORMADO. CONTRATO: 0047/2022"},
     // A commitment's contract whose managing unit's court code is empty:
-    // the unit by its body and unit, not the commitment's (02001),
+    // the unit by its body and unit, as the contracts file sends it; not the
+    // commitment's (02001), nor the suite's local code (02.02), which the
+    // court never registered.
     {"EMP record 10 contract unit", "2022", {"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6},
-     {"2021", "2020", "2019"},
+     {"2023", "2022", "2021", "2020", "2019"},
      {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.02'")},
      "^10;02;02001;[^;]*;[^;]*;[^;]*;[^;]*;[^;]*;[^;]*;[^;]*;000461;", ";02002;52;"},
-    // and by the managing unit's own code where that comes next.
-    {"EMP record 10 contract unit, own code", "2022", {"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6},
-     {"2023", "2022"},
-     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.02'")},
-     "^10;02;02001;[^;]*;[^;]*;[^;]*;[^;]*;[^;]*;[^;]*;[^;]*;000461;", ";02.02;52;"},
     // An empty unit court code reads as none, the unit by its body and unit:
     // a dispensation's budget line,
     {"DISPENSA record 16 unit", "2022", {"AM", "DISPENSA", "dispensas", "05"}, {"2022", "2021"},
@@ -99,6 +96,21 @@ const std::vector<Caso> kCasos = {
      {"2023"},
      {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '010201'")},
      "^20;02;02003;V0001;2;", ";2;02001;000045;"},
+    // a waiver's planned budget line, its items' cards on one line,
+    {"DISPENSA record 16 unit, planned", "2020", {"AM", "DISPENSA", "dispensas_comum", "05"}, {"2020"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
+     "^16;01;01001;2020;51;1;02;", ";02;02001;04;122;"},
+    // the same vehicle's fuel a year or more back.
+    {"CVC record 20 commitment unit, earlier years", "2023",
+     {.pacote = "AM", .arquivo = "CVC", .caso = "maio", .mes = "05", .tamanhoEmp = 6},
+     {"2022", "2021", "2020", "2019", "2018"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '010201'")},
+     "^20;02;02003;V0001;2;", ";2;02001;000045;"},
+    // A bank account's agreement whose court number is empty: its own number.
+    {"CTB agreement number", "2022", {"AM", "CTB", "maio", "05"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"},
+     {QStringLiteral("UPDATE CADCONV SET NUMCONV_PADRAOTCE = '' WHERE PK_CADCONV = 1")},
+     "^10;509;", ";1;123;02042022;"},
     // A bank account whose court code is empty: its own number.
     {"CTB account", "2022", {"AM", "CTB", "maio", "05"}, {"2023", "2022", "2021", "2020", "2019"},
      {QStringLiteral("UPDATE DESCON SET CODIGO_TCE = '' WHERE CONTA = 505")},
@@ -111,6 +123,158 @@ const std::vector<Caso> kCasos = {
     {"CONTRATOS object", "2019", {"AM", "CONTRATOS", "contratos_do_mes", "05"}, {"2019", "2018"},
      {QStringLiteral("UPDATE CONTRATOS SET OBJETO_COMPLETO = '' WHERE OBJETO = 'SERVIÇOS DE LIMPEZA URBANA'")},
      "^10;20190012;", ";SERVICOS DE LIMPEZA URBANA;"},
+};
+
+// A unit whose court code is empty is registered by the units' file under
+// its body, "0" and unit: every other file names it so, or the court finds
+// no unit of that code. Each case clears a unit's court code and reads a
+// line of a file that names the unit.
+const std::vector<Caso> kUnidades = {
+    {"EMP record 10 unit", "2022", {"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
+     "^10;02;[^;]*;04;122;0002;2005; ;339030;01;000457;", "10;02;02001;04;"},
+    {"ANL record 10 unit", "2022", {"AM", "ANL", "anulacoes_do_mes", "05", 1, "02", -1, 6},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '03.01'")},
+     "^10;02;[^;]*;000045;", "10;02;03001;000045;"},
+    {"LQD record 10 unit", "2022", {"AM", "LQD", "liquidacoes_do_mes", "05", 1, "02", -1, 6, 4},
+     {"2022", "2021", "2020", "2019", "2018"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '03.01'")},
+     "^10;00006000000002;", ";02;03001;1;000458;"},
+    {"ALQ record 10 unit", "2022", {"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"},
+     {QStringLiteral("INSERT INTO TABUNIDADE (CODLO, DB, CODTCE, ORGAO, UNIDADE) VALUES ('03.01', 1, '', '03', '01')")},
+     "^10;00006000000002;", ";02;03001;000057;"},
+    {"OPS record 10 unit", "2022", {"AM", "OPS", "pagamentos", "05", 1, "02", -1, 6, 4},
+     {"2022", "2021", "2020", "2019", "2018"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
+     "^10;02;[^;]*;40;12052022;300,00;", "10;02;02001;40;"},
+    {"AOP record 10 unit", "2022", {"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4},
+     {"2022", "2021", "2020"},
+     {QStringLiteral("INSERT INTO TABUNIDADE (CODLO, DB, CODTCE, ORGAO, UNIDADE) VALUES ('03.01', 1, '', '03', '01')")},
+     "^10;1;02;[^;]*;35;", ";02;03001;35;"},
+    {"AOC record 14 unit", "2022", {"AM", "AOC", "decretos_do_mes", "05"},
+     {"2022", "2021", "2020"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
+     "^14;0026;01;", ";02;02001;10;301;"},
+    {"EXT record 30 unit", "2022", {"AM", "EXT", "maio", "05"},
+     {"2022", "2020", "2019", "2018"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
+     "^30;1103;100;2;31;", ";31;02001;10052022;"},
+    {"EXT record 30 unit, from 2023", "2023", {"AM", "EXT", "maio", "05"},
+     {"2026", "2025", "2024", "2023"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
+     "^30;1103;1500000;2;7001;", ";7001;02001;10052023;"},
+    {"AEX record 10 unit", "2022", {"AM", "AEX", "anulacao", "05"},
+     {"2022", "2021", "2020", "2019", "2018"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
+     "^10;1103;100;31;", ";31;02001;"},
+    {"LQD record 10 unit, from 2023", "2023", {"AM", "LQD", "liquidacoes_do_mes", "05", 1, "02", -1, 6, 4},
+     {"2026", "2025", "2024", "2023"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '03.01'")},
+     "^10;23000045800002;", ";02;03001;1;000458;"},
+    {"OPS record 10 unit, from 2023", "2023", {"AM", "OPS", "pagamentos_e_retencoes", "05", 1, "02", -1, 6, 4},
+     {"2026", "2025", "2024", "2023"},
+     {QStringLiteral("INSERT INTO TABUNIDADE (CODLO, DB, CODTCE, ORGAO, UNIDADE) VALUES ('03.01', 1, '', '03', '01')")},
+     "^10;02;[^;]*;800;12052023;", "10;02;03001;800;"},
+    {"AOP record 10 unit, from 2023", "2023", {"AM", "AOP", "anulacao_de_dois_empenhos", "05", 1, "02", -1, 6, 4},
+     {"2026", "2025", "2024", "2023"},
+     {QStringLiteral("INSERT INTO TABUNIDADE (CODLO, DB, CODTCE, ORGAO, UNIDADE) VALUES ('03.01', 1, '', '03', '01')")},
+     "^10;02;[^;]*;700;12052023;", "10;02;03001;700;"},
+    {"AOC record 14 unit, from 2023", "2023", {"AM", "AOC", "suplementacao", "05"},
+     {"2026", "2025", "2024", "2023"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
+     "^14;0025;05;", ";02;02001;10;301;"},
+    {"AEX record 10 unit, from 2023", "2026", {"AM", "AEX", "anulacao", "05"},
+     {"2026", "2025", "2024", "2023"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
+     "^10;1103;1500000;7001;", ";7001;02001;"},
+    {"CRONEM record 10 unit", "2026", {"AM", "CRONEM", "maio", "05"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '', CODLO = '020201' WHERE CODLO = '02.01'"),
+      QStringLiteral("UPDATE DESORC SET CODLO = '020201' WHERE CODLO = '02.01'")},
+     "^10;02;[^;]*;3;", "10;02;02001;3;"},
+    {"CONGE record 10 unit", "2022",
+     {.pacote = "AM", .arquivo = "CONGE", .caso = "maio", .mes = "05", .anterior = "maio_2021.sql"},
+     {"2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.05'")},
+     "^10;101;02;", "10;101;02;02005;"},
+    {"EXEOBRAS record 10 unit", "2022", {"OBRA", "EXEOBRAS", "contratos", "05"}, {"2022", "2021"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
+     "^10;002;[^;]*;15;2022;.*;0012;0052022;", "10;002;02001;15;2022;"},
+    {"EXEOBRAS record 10 unit, 2020", "2020", {"OBRA", "EXEOBRAS", "contratos", "05"}, {"2020"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
+     "^10;002;[^;]*;15;2020;", "10;002;02001;15;2020;"},
+    {"EXEOBRAS record 10 unit, 2023", "2023", {"OBRA", "EXEOBRAS", "contratos", "05"}, {"2023"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
+     "^10;002;[^;]*;15;2023;4;2023;231;[^;]*;0001;", "10;002;02001;15;2023;4;2023;231;02001;0001;"},
+    {"EXEOBRAS record 10 unit, from 2025", "2026",
+     {.pacote = "OBRA", .arquivo = "EXEOBRAS", .caso = "prefeitura", .mes = "05", .anterior = "anterior_2025.sql"},
+     {"2026", "2025"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
+     "^10;002;[^;]*;0131;2026;1;2026;131;[^;]*;2345;", "10;002;02001;0131;2026;1;2026;131;02001;2345;"},
+    // The responsible unit of a process of last year, read in last year's
+    // database.
+    {"EXEOBRAS earlier process's unit", "2026",
+     {.pacote = "OBRA", .arquivo = "EXEOBRAS", .caso = "prefeitura", .mes = "05",
+      .anterior = "anterior_2025_unidade_sem_codigo.sql"},
+     {"2026", "2025"},
+     {},
+     "^10;002;[^;]*;132;2026;2;2025;000132;", ";000132;05001;"},
+    {"PREFUNDEF record 12 unit", "2019",
+     {.pacote = "DCASP", .arquivo = "PREFUNDEF", .caso = "recebimentos", .mes = "12", .tipoDCASP = "CONSOLIDADO"},
+     {"2019"},
+     {QStringLiteral("INSERT INTO TABUNIDADE (CODLO, DB, CODTCE, ORGAO, UNIDADE) "
+                     "VALUES ('0102001', 1, '', '02', '01')")},
+     "^12;[^;]*;45;107;", "12;02001;45;107;"},
+    {"RPSD record 10 unit", "2022",
+     {.pacote = "DCASP", .arquivo = "RPSD", .caso = "consolidado", .mes = "12", .anterior = "consolidado_2021.sql",
+      .tipoDCASP = "CONSOLIDADO"},
+     {"2023", "2022", "2021", "2020"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '020301'")},
+     "^10;1;02;", "10;1;02;03001;03001;"},
+    {"EXT record 30 unit, 2021", "2021", {"AM", "EXT", "maio", "05"}, {"2021"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
+     "^30;1103;100;3;31;", ";31;02001;10052021;"},
+    {"AOC record 14 unit, 2019", "2019", {"AM", "AOC", "origens", "05"}, {"2019"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
+     "^14;0041;01;8;", ";02;02001;10;301;"},
+    {"AOC record 14 unit, 2018", "2018", {"AM", "AOC", "origens", "05"}, {"2018"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
+     "^14;0041;01;1;", ";02;02001;10;301;"},
+    {"AOP record 10 unit, 2019", "2019",
+     {.pacote = "AM", .arquivo = "AOP", .caso = "anulacoes", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 4},
+     {"2019", "2018"},
+     {QStringLiteral("INSERT INTO TABUNIDADE (CODLO, DB, CODTCE, ORGAO, UNIDADE) VALUES ('03.01', 1, '', '03', '01')")},
+     "^10;2;02;[^;]*;45;", ";02;03001;45;"},
+    {"CVC record 10 unit, stored", "2023",
+     {.pacote = "AM", .arquivo = "CVC", .caso = "maio", .mes = "05", .tamanhoEmp = 6},
+     {"2023", "2022", "2021", "2020", "2019"},
+     {QStringLiteral("INSERT INTO TABUNIDADE (CODLO, DB, CODTCE, PODER, ORGAO, UNIDADE) "
+                     "VALUES ('010203', 1, '', '01', '02', '03')")},
+     "^10;02;[^;]*;V0001;", "10;02;02003;V0001;",
+     "É POSSÍVEL QUE A UNIDADE 02003 NÃO ESTÁ ARMAZENADA NO SICOM"},
+    {"CONTRATOS record 10 managing unit", "2022", {"AM", "CONTRATOS", "contratos_do_mes", "05"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '020200'")},
+     "^10;1;20220012;", ";02;02002;12;2022;"},
+    {"DSP record 10 unit", "2022", {"IP", "DSP", "orcamento"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '10201'")},
+     "^10;1;02;", ";02;02001;04;122;"},
+    {"AMP record 12 unit", "2020", {"IP", "AMP", "plano_em_vigor"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '020202'")},
+     "^12;02;[^;]*;04;122;0002;2005; ;100,00;", "12;02;02002;"},
+    {"INCAMP record 12 unit", "2023", {"AIP", "INCAMP", "plano_inicial", "03"},
+     {"2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '010201'")},
+     "^12;02;[^;]*;12;365;0010;1001;", "12;02;02001;"},
+    {"IUOC unit", "2021", {"AIP", "IUOC", "unidades_do_mes", "03"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '010201'")},
+     "^10;02;[^;]*;99;SECRETARIA MUNICIPAL DE EDUCACAO", "10;02;02001;99;"},
 };
 
 void Confere(const std::vector<Caso>& casos)
@@ -127,12 +291,16 @@ void Confere(const std::vector<Caso>& casos)
             SCOPED_TRACE(std::string(c.nome) + " " + a);
             const ExecucaoAno::TSaida s =
                 ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(a)), fixtura, c.mes, preparo, nullptr, &Orgao_Licitacao);
-            ASSERT_TRUE(s.existe);
+            EXPECT_TRUE(s.existe);
+            if (!s.existe)
+                continue;
             QStringList linhas;
             for (const QByteArray& l : s.arquivo.split('\n'))
                 linhas << QString::fromLatin1(l).trimmed();
             const QStringList achadas = linhas.filter(QRegularExpression(QString::fromLatin1(c.linha)));
-            ASSERT_EQ(achadas.size(), 1) << s.arquivo.toStdString();
+            EXPECT_EQ(achadas.size(), 1) << s.arquivo.toStdString();
+            if (achadas.size() != 1)
+                continue;
             EXPECT_TRUE(achadas[0].contains(QString::fromLatin1(c.esperado))) << achadas[0].toStdString();
             if (!c.semLog.isEmpty()) {
                 EXPECT_FALSE(s.log.contains(c.semLog)) << s.log.toStdString();
@@ -144,6 +312,11 @@ void Confere(const std::vector<Caso>& casos)
 TEST(CodigosEmBranco, AnEmptyCourtCodeOrTextReadsAsNone)
 {
     Confere(kCasos);
+}
+
+TEST(CodigosEmBranco, AUnitWithAnEmptyCourtCodeIsNamedAsTheUnitsFileNamesIt)
+{
+    Confere(kUnidades);
 }
 
 // A person without a registration date changed in the month: sent as

@@ -44,7 +44,10 @@ TModuloBasesAnteriores::TResplicExercicio Resplic(TFDConnection& conexao, const 
 {
     TFDQuery q(&conexao);
     q.setSQL(QStringLiteral("SELECT FIRST 1 A.ORGAO_RESPLIC, "
-                            "COALESCE(TU.CODTCE, TU.ORGAO||'0'||TU.UNIDADE, A.UNID_RESPLIC) AS UNID_RESPLIC "
+                            // An empty unit court code is no code: the units' file registers that
+                            // unit under its body, "0" and unit, and so every file names it.
+                            "COALESCE(NULLIF(TRIM(TU.CODTCE), ''), TU.ORGAO||'0'||TU.UNIDADE, A.UNID_RESPLIC) AS "
+                            "UNID_RESPLIC "
                             "FROM TABEMPRESA A LEFT JOIN TABUNIDADE TU ON TU.CODLO = A.UNID_RESPLIC "
                             "WHERE A.CGC = :CGC"));
     q.ParamByName(QStringLiteral("CGC")).setValue(Variant(cgc));

@@ -14,8 +14,12 @@ QString SQL_Unidade(bool semRestos)
 {
     return QStringLiteral("CASE WHEN dd.extra = 'S' THEN COALESCE(")
            + (semRestos ? QString() : QStringLiteral("r.unidade_tce, "))
-           + QStringLiteral("ta.codtce, SUBSTRING(dp.codlo_ant FROM 3 FOR 2) || '0' || SUBSTRING(dp.codlo_ant FROM 5 FOR 2)) "
-                                            "ELSE COALESCE(tu.codtce, dd.orgao || '0' || dd.unidade) END");
+           // An empty unit court code is no code: the units' file registers that
+           // unit under its body, "0" and unit, and so every file names it.
+           + QStringLiteral("NULLIF(TRIM(ta.codtce), ''), SUBSTRING(dp.codlo_ant FROM 3 FOR 2) || '0' || "
+                            "SUBSTRING(dp.codlo_ant FROM 5 FOR 2)) "
+                                            "ELSE COALESCE(NULLIF(TRIM(tu.codtce), ''), dd.orgao || '0' || "
+                                            "dd.unidade) END");
 }
 
 QString SQL_Retencoes_Descontadas(bool pagas, const QString& daBase)

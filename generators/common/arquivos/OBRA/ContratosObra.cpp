@@ -25,7 +25,10 @@ QString Antes_Da_Barra(const QString& x)
 QString Nucleo()
 {
     return QStringLiteral("WITH OBRAS AS (SELECT CO.PK_CONTRATOS_OBRA, "
-                          "COALESCE(TU.CODTCE, TU.ORGAO || '0' || TU.UNIDADE, A.CODLO_GESTOR) AS COD_UNIDADE, "
+                          // An empty unit court code is no code: the units' file registers that
+                          // unit under its body, "0" and unit, and so every file names it.
+                          "COALESCE(NULLIF(TRIM(TU.CODTCE), ''), TU.ORGAO || '0' || TU.UNIDADE, A.CODLO_GESTOR) AS "
+                          "COD_UNIDADE, "
                           "A.CODIGO AS CONTRATO_KWIM, COALESCE(NULLIF(")
            + Antes_Da_Barra(QStringLiteral("COALESCE(NULLIF(A.CONTRATO_XML, ''), A.CONTRATONUM)"))
            + QStringLiteral(", ''), ") + Antes_Da_Barra(QStringLiteral("A.CODIGO"))

@@ -67,7 +67,10 @@ InclusaoAcoes::TSelecao Escritores::Selecao_INCAMP(const QString& onde, const TM
                                     "SUBSTRING(TABPRO.OBJETIVO FROM 1 FOR 500) AS FINALIDADEACAO, "
                                     "SUBSTRING(TP.INDICADOR FROM 1 FOR 50) AS PRODUTO, TP.UNIDADE AS UNIDADEMEDIDA ")
                      + QLatin1String(kOrigem) + onde + QStringLiteral("ORDER BY 1, 2, 3"),
-            .metas = QStringLiteral("SELECT COALESCE(TU.CODTCE, AC.ORGAO || '0' || AC.UNIDADE) AS CODUNIDADESUB, "
+            // An empty unit court code is no code: the units' file registers that
+            // unit under its body, "0" and unit, and so every file names it.
+            .metas = QStringLiteral("SELECT COALESCE(NULLIF(TRIM(TU.CODTCE), ''), AC.ORGAO || '0' || AC.UNIDADE) AS "
+                                    "CODUNIDADESUB, "
                                     "AC.FUNCAO AS CODFUNCAO, AC.SUBFUNCAO AS CODSUBFUNCAO, "
                                     "PRO.PROGRAMA AS CODPROGRAMA, TP.PROJATIV AS IDACAO, "
                                     "SUM(AC.META1) AS METAS1ANO, SUM(AC.META2) AS METAS2ANO, "

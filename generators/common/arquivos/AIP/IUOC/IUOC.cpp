@@ -17,7 +17,9 @@ namespace IUOC_ {
 QString Selecao(const QString& origem)
 {
     return QStringLiteral("SELECT DISTINCT t.PODER, t.ORGAO, t.UNIDADE, t.NOME, "
-                          "COALESCE(t.CODTCE, t.ORGAO || '0' || t.UNIDADE) AS CODUNIDADESUB, "
+                          // An empty unit court code is no code: the units' file registers that
+                          // unit under its body, "0" and unit, and so every file names it.
+                          "COALESCE(NULLIF(TRIM(t.CODTCE), ''), t.ORGAO || '0' || t.UNIDADE) AS CODUNIDADESUB, "
                           "t.CODAUDESP AS IDFUNDO, te.EMPRESA, te.CODAUDESP ")
            + origem
            + QStringLiteral(" WHERE CAST(t.DTENVIO_TCE AS DATE) BETWEEN :INICIO AND :FIM AND te.EMPRESA IS NOT NULL");

@@ -51,7 +51,10 @@ void Gerar(TModuloGerador& dm)
     dm.Abrir_Consulta(QStringLiteral("SELECT COALESCE(TE.CODIGO_TCE, CAST(TE.CODIGO AS VARCHAR(15))) AS CODEXT, ")
                           + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
                           + QStringLiteral(" AS CODFONTERECURSO, OPA.ORDPGSEQ AS NROOP, "
-                                           "COALESCE(TU.CODTCE, C.ORGAO_EX || '0' || C.UNIDADE_EX) AS CODUNIDADE, "
+                                           // An empty unit court code is no code: the units' file registers that
+                                           // unit under its body, "0" and unit, and so every file names it.
+                                           "COALESCE(NULLIF(TRIM(TU.CODTCE), ''), C.ORGAO_EX || '0' || C.UNIDADE_EX) "
+                                           "AS CODUNIDADE, "
                                            "OPA.DTPAG AS DTPAGAMENTOOP, OP.ORDPGSEQ AS NROANULAOP, OP.DATAE AS DTANULAOP, "
                                            "-SUM(RP.VALOR) AS VLANULACAOOP "
                                            "FROM RATEIO_PAGAMENTO RP "

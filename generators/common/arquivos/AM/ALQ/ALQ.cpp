@@ -257,9 +257,12 @@ void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquida
         + (devolucaoPelaLiquidacao ? QStringLiteral("e.numsub") : QStringLiteral("a.iddev"))
         + QStringLiteral(", 7) AS VARCHAR(14)), CAST(te.codaudesp AS VARCHAR(10)), CAST(CASE WHEN ")
         + restosF
-        + QStringLiteral(" THEN COALESCE(tud.codtce, SUBSTRING(c.codlo_ant FROM 3 FOR 2) || '0' "
+        // An empty unit court code is no code: the units' file registers that
+        // unit under its body, "0" and unit, and so every file names it.
+        + QStringLiteral(" THEN COALESCE(NULLIF(TRIM(tud.codtce), ''), SUBSTRING(c.codlo_ant FROM 3 FOR 2) || '0' "
                          "|| SUBSTRING(c.codlo_ant FROM 5 FOR 2)) "
-                         "ELSE COALESCE(tudd.codtce, f.orgao || '0' || f.unidade) END AS VARCHAR(20)), "
+                         "ELSE COALESCE(NULLIF(TRIM(tudd.codtce), ''), f.orgao || '0' || f.unidade) END AS "
+                         "VARCHAR(20)), "
                          "CAST(c.nempg AS INTEGER), CAST(c.nempg AS VARCHAR(22)), c.datae, "
                          "CAST(COALESCE(e.liqseq_ordcronol, e.numsub) AS INTEGER), e.datae, "
                          "CAST(COALESCE(al.liqseq_ordcronol, ae.pkemp) AS INTEGER), a.data_devol, CAST(CASE WHEN ")
@@ -271,9 +274,10 @@ void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquida
                          "CAST(a.valor_devol * -1 AS NUMERIC(18,4)), CAST(c.fonte_tce_ant AS VARCHAR(10)), "
                          "CAST(f.fonro AS VARCHAR(4)), CAST(CASE WHEN ")
         + restosF
-        + QStringLiteral(" THEN COALESCE(tud.codtce, SUBSTRING(c.codlo_ant FROM 3 FOR 2) || '0' "
+        + QStringLiteral(" THEN COALESCE(NULLIF(TRIM(tud.codtce), ''), SUBSTRING(c.codlo_ant FROM 3 FOR 2) || '0' "
                          "|| SUBSTRING(c.codlo_ant FROM 5 FOR 2)) "
-                         "ELSE COALESCE(tudd.codtce, f.orgao || '0' || f.unidade) END AS VARCHAR(20)) "
+                         "ELSE COALESCE(NULLIF(TRIM(tudd.codtce), ''), f.orgao || '0' || f.unidade) END AS "
+                         "VARCHAR(20)) "
                          "FROM adiant_devolucao a "
                          "JOIN adiantamento b ON b.idadiant = a.idadiant "
                          "JOIN despes c ON c.pkemp = b.pkemp "

@@ -118,7 +118,9 @@ void GeraAM_ANL_Fontes(TModuloGerador& dm, const TTabelaFonteAnulacao& registro1
         return;
     dm.Contador = 0;
     const TModuloGerador::TValores periodo = dm.Valores_No_Mes({{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}});
-    const QString unidade = QStringLiteral("COALESCE(tu.codtce, dd.orgao || '0' || dd.unidade)");
+    // An empty unit court code is no code: the units' file registers that
+    // unit under its body, "0" and unit, and so every file names it.
+    const QString unidade = QStringLiteral("COALESCE(NULLIF(TRIM(tu.codtce), ''), dd.orgao || '0' || dd.unidade)");
     const QString origem =
         QStringLiteral(" FROM despes d "
                        "JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "

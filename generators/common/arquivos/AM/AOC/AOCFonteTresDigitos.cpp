@@ -143,7 +143,9 @@ QString sqlCreditos(const TModuloGerador& dm, const TAno& ano, bool acrescimo, b
     QString linhas =
         QStringLiteral("SELECT c.decretonum, ") + ano.origem(acrescimo)
         + QStringLiteral(" AS origem, ds.codpar AS codOrigem, "
-                         "COALESCE(tu.codtce, dd.orgao || '0' || dd.unidade) AS codUnidade, "
+                         // An empty unit court code is no code: the units' file registers that
+                         // unit under its body, "0" and unit, and so every file names it.
+                         "COALESCE(NULLIF(TRIM(tu.codtce), ''), dd.orgao || '0' || dd.unidade) AS codUnidade, "
                          "dd.funcao AS codFuncao, dd.subfuncao AS codSubfuncao, dd.programa AS codPrograma, "
                          "dd.projativ AS idAcao, "
                          "(SELECT FIRST 1 tc.categoria || tc.grupo || tc.modalidade || tc.elemento "

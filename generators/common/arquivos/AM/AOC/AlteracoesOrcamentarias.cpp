@@ -74,7 +74,9 @@ QString sqlCreditos(const TModuloGerador& dm, TOrigem tipo, const QString& numer
     QString linhas =
         QStringLiteral("SELECT te.codaudesp AS codOrgao, c.decretonum, ") + sqlOrigem(tipo)
         + QStringLiteral(" AS origem, ds.codpar AS codOrigem, "
-                         "COALESCE(tu.codtce, dd.orgao || '0' || dd.unidade) AS codUnidade, "
+                         // An empty unit court code is no code: the units' file registers that
+                         // unit under its body, "0" and unit, and so every file names it.
+                         "COALESCE(NULLIF(TRIM(tu.codtce), ''), dd.orgao || '0' || dd.unidade) AS codUnidade, "
                          "SUBSTRING(dd.cfpro FROM 1 FOR 2) AS codFuncao, "
                          "SUBSTRING(dd.cfpro FROM 4 FOR 3) AS codSubfuncao, "
                          "SUBSTRING(dd.cfpro FROM 8 FOR 4) AS codPrograma, "

@@ -520,7 +520,9 @@ void Registro50(TModuloGerador& dm, TClientDataSet& cds, const TTabelas& t)
 QString Comuns(bool instrumento)
 {
     return QStringLiteral("COALESCE(A.NUMCONV_PADRAOTCE, A.NUMCONV) AS NROCONVENIO, "
-                          "COALESCE(C.CODTCE, C.ORGAO||'0'||C.UNIDADE) AS CODUNIDADE, ")
+                          // An empty unit court code is no code: the units' file registers that
+                          // unit under its body, "0" and unit, and so every file names it.
+                          "COALESCE(NULLIF(TRIM(C.CODTCE), ''), C.ORGAO||'0'||C.UNIDADE) AS CODUNIDADE, ")
            + (instrumento ? QStringLiteral("TRIM(A.CONV_CONGE_TP_INSTR) AS TPINSTR, ") : QString())
            + QStringLiteral("A.DTASSI");
 }

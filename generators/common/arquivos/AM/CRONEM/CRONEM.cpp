@@ -23,7 +23,10 @@ void Escritores::GeraAM_CRONEM(TModuloGerador& dm)
     if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
-    dm.Abrir_Consulta(QStringLiteral("SELECT COALESCE(tu.codtce, SUBSTRING(a.codlo FROM 3 FOR 2) || '0' "
+    // An empty unit court code is no code: the units' file registers that
+    // unit under its body, "0" and unit, and so every file names it.
+    dm.Abrir_Consulta(QStringLiteral("SELECT COALESCE(NULLIF(TRIM(tu.codtce), ''), SUBSTRING(a.codlo FROM 3 FOR 2) || "
+                                     "'0' "
                                      "|| SUBSTRING(a.codlo FROM 5 FOR 2)) AS codunidade, a.grupo, "
                                      "SUM(a.dotac) / 12 AS valor "
                                      "FROM desorc a "

@@ -556,17 +556,24 @@ QSet<QString> Unidades(TModuloGerador& dm)
     // A commitment without a unit of its own has its budget line's, which the
     // second part lists for every budget line: only the commitments with one
     // are joined to the units, each budget line and unit once, where every
-    // commitment of every year was.
+    // commitment of every year was. A unit whose court code is empty is
+    // stored under its body, "0" and unit, as the units' file sends it.
+    const QString unidade = QStringLiteral("COALESCE(NULLIF(TRIM(tu.CODTCE), ''), tu.ORGAO || '0' || tu.UNIDADE)");
     dm.Para_Cada_Linha(
-        QStringLiteral("SELECT dd.EMPRESA, tu.CODTCE, tu.CODLO FROM (SELECT DISTINCT d.FICHA, d.CODLO_ANT FROM DESPES d "
-                       "WHERE d.CODLO_ANT IS NOT NULL) d JOIN DESDIS dd ON dd.FICHA = d.FICHA "
-                       "JOIN TABUNIDADE tu ON tu.CODLO = d.CODLO_ANT "
-                       "WHERE COALESCE(dd.EXTRA, 'N') <> 'S' OR dd.BALCO LIKE '3211%' "
-                       "UNION SELECT dd.EMPRESA, tu.CODTCE, tu.CODLO FROM DESDIS dd "
-                       "JOIN TABUNIDADE tu ON tu.CODLO = dd.CODLO "
-                       "WHERE COALESCE(dd.EXTRA, 'N') <> 'S' OR dd.BALCO LIKE '3211%' "
-                       "UNION SELECT cc.EMPRESA, tu.CODTCE, tu.CODLO FROM CENTROCUSTO cc "
-                       "JOIN TABUNIDADE tu ON tu.CODLO = cc.PODER || cc.ORGAO || cc.UNIDADE"),
+        QStringLiteral("SELECT dd.EMPRESA, ") + unidade
+            + QStringLiteral(" AS CODTCE, tu.CODLO FROM (SELECT DISTINCT d.FICHA, d.CODLO_ANT FROM DESPES d "
+                             "WHERE d.CODLO_ANT IS NOT NULL) d JOIN DESDIS dd ON dd.FICHA = d.FICHA "
+                             "JOIN TABUNIDADE tu ON tu.CODLO = d.CODLO_ANT "
+                             "WHERE COALESCE(dd.EXTRA, 'N') <> 'S' OR dd.BALCO LIKE '3211%' "
+                             "UNION SELECT dd.EMPRESA, ")
+            + unidade
+            + QStringLiteral(", tu.CODLO FROM DESDIS dd "
+                             "JOIN TABUNIDADE tu ON tu.CODLO = dd.CODLO "
+                             "WHERE COALESCE(dd.EXTRA, 'N') <> 'S' OR dd.BALCO LIKE '3211%' "
+                             "UNION SELECT cc.EMPRESA, ")
+            + unidade
+            + QStringLiteral(", tu.CODLO FROM CENTROCUSTO cc "
+                             "JOIN TABUNIDADE tu ON tu.CODLO = cc.PODER || cc.ORGAO || cc.UNIDADE"),
         {}, [&] {
             const QString empresa = dm.Aux8(QStringLiteral("EMPRESA")).trimmed();
             unidades.insert(empresa + QLatin1Char('|') + dm.Aux8(QStringLiteral("CODTCE")).trimmed());

@@ -137,7 +137,9 @@ private:
 };
 
 // The commitment's budget unit: the unit's court code, else organ "0" unit.
-const char* const kUnidade = "COALESCE(tu.codtce, dd.orgao || '0' || dd.unidade)";
+// An empty unit court code is no code: the units' file registers that
+// unit under its body, "0" and unit, and so every file names it.
+const char* const kUnidade = "COALESCE(NULLIF(TRIM(tu.codtce), ''), dd.orgao || '0' || dd.unidade)";
 
 // A commitment proper: not a reinforcement, an annulment or a zero row.
 const char* const kEmpenho = " d.tpem IN ('OR', 'GL', 'ES', 'AD') AND d.vadem <> 0 AND COALESCE(d.reforco, 'N') <> 'S' ";
@@ -454,7 +456,8 @@ TSelecoes Selecoes(const TAno& ano, const QString& fonte)
     r.registro30 =
         QStringLiteral("SELECT CAST(") + unidade
             + QStringLiteral(" AS VARCHAR(20)) AS codunidadesub, d.nempg AS nroempenho, d.datae AS dtempenho, "
-                             "CAST(COALESCE(NULLIF(TRIM(tg.codtce), ''), tg.orgao || '0' || tg.unidade, c.codlo_gestor) "
+                             "CAST(COALESCE(NULLIF(TRIM(tg.codtce), ''), tg.orgao || '0' || tg.unidade, "
+                             "c.codlo_gestor) "
                              "AS VARCHAR(20)) AS codunidadesubrespcontrato, "
                              "CAST(COALESCE(c.contrato_xml, c.contratonum) AS VARCHAR(30)) AS contrato_numero, "
                              "CAST(c.ano AS INTEGER) AS exerciciocontrato, CAST(c.codigo AS VARCHAR(10)) AS contrato_kwim, "
@@ -945,9 +948,12 @@ void Contrato_Por_Assinatura(TAno& ano)
                                          "WHEN cl.licit LIKE '%DISPENSA%' OR cl.licit LIKE '%INEXIGIBILIDADE%' THEN '3' "
                                          "WHEN cl.licit LIKE 'MAT / SERV%' OR cl.licit LIKE 'OBRA%' "
                                          "OR cl.licit LIKE 'LEIL%' OR cl.licit LIKE 'PREGÃO%' THEN '2' ELSE '1' END");
-    // An empty court code of the managing unit is no code, read as a missing one.
-    ano.unidadeContrato = QStringLiteral("COALESCE(NULLIF(TRIM(tu.codtce), ''), NULLIF(TRIM(c.codlo_gestor), ''), "
-                                         "tu.orgao || '0' || tu.unidade)");
+    // The contract's managing unit as the contracts file sends it: its court
+    // code (an empty one is none), else its body, "0" and unit. The suite's
+    // local code ("02.02") comes last: it is no court code, and before the
+    // unit's own it would name a unit the court never registered.
+    ano.unidadeContrato = QStringLiteral("COALESCE(NULLIF(TRIM(tu.codtce), ''), tu.orgao || '0' || tu.unidade, "
+                                         "c.codlo_gestor)");
 }
 
 void Avisar_Contrato_Sem_Assinatura(TModuloGerador& dm, TAno& ano)
@@ -1119,10 +1125,6 @@ void Ano_Assinatura(TAno& a)
     };
     a.tabelas = Tabelas_Assinatura();
     Contrato_Por_Assinatura(a);
-    // An empty court code of the managing unit is no code: a unit sent empty
-    // is a record the court rejects, and body + "0" + unit name the same unit.
-    a.unidadeContrato = QStringLiteral("COALESCE(NULLIF(TRIM(tu.codtce), ''), tu.orgao || '0' || tu.unidade, "
-                                       "c.codlo_gestor)");
 }
 
 void Ganchos_Assinatura(TModuloGerador& dm, TAno& a, std::function<void(const QString&)> credor)

@@ -38,7 +38,9 @@ bool temDesdobramento(const QString& tipo, const QString& subtipo)
 
 // The code the court knows a classification by, and the unit of an account.
 const char* const kCodExt = "COALESCE(TE.CODIGO_TCE, CAST(TE.CODIGO AS VARCHAR(15)))";
-const char* const kUnidade = "COALESCE(TU.CODTCE, C.ORGAO_EX || '0' || C.UNIDADE_EX)";
+// An empty unit court code is no code: the units' file registers that
+// unit under its body, "0" and unit, and so every file names it.
+const char* const kUnidade = "COALESCE(NULLIF(TRIM(TU.CODTCE), ''), C.ORGAO_EX || '0' || C.UNIDADE_EX)";
 
 QString chave(TClientDataSet& cds, std::initializer_list<const char*> colunas)
 {

@@ -245,17 +245,20 @@ QString Escritores::SQL_Ficha_Liquidacao(const TModuloGerador& dm, const QString
 QString Escritores::SQL_Unidade_Liquidacao()
 {
     return QStringLiteral("CASE WHEN ") + SQL_Liquidacao_Restos(QStringLiteral("dd"))
-           + QStringLiteral(" THEN COALESCE(r.unidade_tce, tud.codtce, SUBSTRING(d.codlo_ant FROM 3 FOR 2) || '0' "
+           // An empty unit court code is no code: the units' file registers that
+           // unit under its body, "0" and unit, and so every file names it.
+           + QStringLiteral(" THEN COALESCE(r.unidade_tce, NULLIF(TRIM(tud.codtce), ''), SUBSTRING(d.codlo_ant FROM 3 "
+                            "FOR 2) || '0' "
                             "|| SUBSTRING(d.codlo_ant FROM 5 FOR 2)) "
-                            "ELSE COALESCE(tudd.codtce, dd.orgao || '0' || dd.unidade) END");
+                            "ELSE COALESCE(NULLIF(TRIM(tudd.codtce), ''), dd.orgao || '0' || dd.unidade) END");
 }
 
 QString Escritores::SQL_Unidade_Ficha_Liquidacao()
 {
     return QStringLiteral("CASE WHEN ") + SQL_Liquidacao_Restos(QStringLiteral("dd"))
-           + QStringLiteral(" THEN COALESCE(tud.codtce, SUBSTRING(d.codlo_ant FROM 3 FOR 2) || '0' "
+           + QStringLiteral(" THEN COALESCE(NULLIF(TRIM(tud.codtce), ''), SUBSTRING(d.codlo_ant FROM 3 FOR 2) || '0' "
                             "|| SUBSTRING(d.codlo_ant FROM 5 FOR 2)) "
-                            "ELSE COALESCE(tudd.codtce, dd.orgao || '0' || dd.unidade) END");
+                            "ELSE COALESCE(NULLIF(TRIM(tudd.codtce), ''), dd.orgao || '0' || dd.unidade) END");
 }
 
 QString Escritores::SQL_Juncoes_Liquidacao()

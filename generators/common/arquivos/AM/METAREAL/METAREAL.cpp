@@ -70,7 +70,10 @@ void Escritores::GeraAM_METAREAL(TModuloGerador& dm)
         // The actions in force at the end of the month, with their execution
         // row when they have one.
         dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT L.PK_PPA_ACOES, LPAD(E.CODAUDESP, 2, '0') AS CODIGOORGAO, "
-                                         "COALESCE(U.CODTCE, A.ORGAO || '0' || A.UNIDADE) AS CODUNIDADE, L.FUNCAO, "
+                                         // An empty unit court code is no code: the units' file registers that
+                                         // unit under its body, "0" and unit, and so every file names it.
+                                         "COALESCE(NULLIF(TRIM(U.CODTCE), ''), A.ORGAO || '0' || A.UNIDADE) AS "
+                                         "CODUNIDADE, L.FUNCAO, "
                                          "L.SUBFUNCAO, L.PROGRAMA, L.PROJATIV, COALESCE(X.INDICEDEZ, 0) AS INDICEDEZ, "
                                          "X.JUSTIF "
                                          "FROM PPA_LISTA_ACOES('A', :FIM) L "

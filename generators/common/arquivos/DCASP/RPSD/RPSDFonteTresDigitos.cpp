@@ -243,7 +243,9 @@ void EscritorRPSDTresDigitos::Gerar(
     dm.Abrir_Consulta(
         QStringLiteral(
             "SELECT te.empresa, te.CODAUDESP AS CodigoORGAO, "
-            "COALESCE(tudp.CODTCE, SUBSTRING(dp.codlo_ant FROM 3 FOR 2) || '0' "
+            // An empty unit court code is no code: the units' file registers that
+            // unit under its body, "0" and unit, and so every file names it.
+            "COALESCE(NULLIF(TRIM(tudp.CODTCE), ''), SUBSTRING(dp.codlo_ant FROM 3 FOR 2) || '0' "
             "|| "
             "SUBSTRING(dp.codlo_ant FROM 5 FOR 2)) AS CodUnidadeSub, "
             "dp.codlo_ant AS codUnidadeCompleto, ") +

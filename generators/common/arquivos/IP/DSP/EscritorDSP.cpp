@@ -128,7 +128,9 @@ std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas)
 
 QString SQL_Unidade()
 {
-    return QStringLiteral("COALESCE(TU.CODTCE, DS.ORGAO || '0' || DS.UNIDADE)");
+    // An empty unit court code is no code: the units' file registers that
+    // unit under its body, "0" and unit, and so every file names it.
+    return QStringLiteral("COALESCE(NULLIF(TRIM(TU.CODTCE), ''), DS.ORGAO || '0' || DS.UNIDADE)");
 }
 
 QString Chave_Linha(TClientDataSet& cds)
