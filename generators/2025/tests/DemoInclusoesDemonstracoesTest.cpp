@@ -19,6 +19,15 @@
 
 namespace DemoInclusoesDemonstracoesTest_ {
 
+// BF's 22 lines and total, its cash the 20th to 22nd (cash and equivalents,
+// the pension fund's, restitutable deposits); BP 71's amount after its two
+// sources.
+const ConciliacaoAM::TCamposFluxos kFluxos{.bfIngressos = {"10", 1, 22, 23},
+                                           .bfDispendios = {"20", 1, 22, 23},
+                                           .bfCaixa = 20,
+                                           .bfCaixaCampos = 3,
+                                           .bp71Valor = 3};
+
 struct Demo2025 : ::testing::Test {
     TestInstalacao inst{QStringLiteral("2025"), false};
     ScriptedDialogService dialogos;
@@ -100,14 +109,21 @@ TEST_F(Demo2025, TheExercisesStatementsAreWrittenWithoutALogRow)
     }
     const QStringList log = Log();
     EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
-    // The receipts' fourth amount comes from this year's social-assistance column.
-    const QByteArrayList bf = Linhas("BF");
-    ASSERT_EQ(bf.size(), 2);
-    EXPECT_TRUE(bf[0].startsWith("10;2500,50;5000,50;7500,50;10000,50;")) << bf[0].toStdString();
+    // The receipts' fourth amount comes from this year's social-assistance column (nil: the revenue is all free
+    // resources; a sheet without the column stops the file): the revenue net of its deductions, the payables
+    // inscribed, the INSS withheld and the cash of 1 January; the commitments, the INSS paid and the cash left.
+    const QByteArray zeros = QByteArray("0,00;").repeated(14);
+    EXPECT_EQ(Linhas("BF"), (QByteArrayList{"10;49150,00;" + zeros + "44800,00;4050,00;155,00;0,00;13300,00;0,00;0,00;111455,00;",
+                                            "20;54250,00;" + zeros + "0,00;0,00;200,00;0,00;57005,00;0,00;0,00;111455,00;"}));
     EXPECT_EQ(Linhas("BO").size(), 10);
     EXPECT_EQ(Linhas("BP").size(), 9);
     EXPECT_EQ(Linhas("DVP").size(), 3);
     EXPECT_EQ(Linhas("DFC").size(), 11);
+    // BF and DFC from 13.300,00 to BP's cash, the surplus by source BP 70's.
+    const QStringList fluxos = ConciliacaoAM::Fluxos(FixturaDemo::Arquivo(dm->PathCSV, "BF"),
+                                                     FixturaDemo::Arquivo(dm->PathCSV, "DFC"),
+                                                     FixturaDemo::Arquivo(dm->PathCSV, "BP"), kFluxos);
+    EXPECT_TRUE(fluxos.isEmpty()) << fluxos.join(QLatin1Char('\n')).toStdString();
     // One small exercise: its totals are their lines', the balance sheet balances, the result is the changes', the
     // cash the demo's trial balance's (cash 380,00, banks 52.625,00 and 4.000,00).
     const QStringList identidades = ConciliacaoAM::Demonstracoes(FixturaDemo::Arquivo(dm->PathCSV, "BO"),

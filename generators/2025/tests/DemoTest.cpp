@@ -252,9 +252,9 @@ namespace DemoTest2025_ {
 // January to April of 2025 as the window runs each with every file ticked:
 // the cash bulletin lets each through (the banks and the cash open on 1
 // January), its package is made and its books reconcile as May's do, its
-// complementary LRF data and publications are the month's. The log's errors
-// are only the registrations the demo still lacks: the contracts of
-// January (3/2025) and March (9/2025).
+// complementary LRF data and publications are the month's. The log's only
+// error is January's consortium apportionment (3/2025), a contract without
+// procurement whose items the writer reads through the procurement.
 struct MesAnterior2025 {
     int mes;
     QStringList comErro;
@@ -267,14 +267,16 @@ TEST_P(DemoMesesAnteriores2025, EachMonthIsAPackageThatReconciles)
     const MesAnterior2025& c = GetParam();
     g.comboMES.selecionar(c.mes - 1);
     ASSERT_TRUE(roda()) << mensagens().join(QLatin1Char('\n')).toStdString();
-    QStringList arquivos;
+    QStringList linhas;
     const QByteArray log = ExecucaoAno::Texto_Log(*dm);
     for (const QByteArray& linha : log.split('\n')) {
-        const QString arquivo = QString::fromUtf8(linha).section(QStringLiteral(" | "), 1, 1).trimmed();
-        if (linha.startsWith("ERRO") && !arquivos.contains(arquivo))
-            arquivos << arquivo;
+        // ERRO | file | line | caption | ...
+        const QString l = QString::fromUtf8(linha);
+        const QString erro = l.section(QStringLiteral(" | "), 1, 1) + QStringLiteral(" | ") + l.section(QStringLiteral(" | "), 3, 3);
+        if (linha.startsWith("ERRO") && !linhas.contains(erro))
+            linhas << erro;
     }
-    EXPECT_EQ(arquivos, c.comErro) << log.toStdString();
+    EXPECT_EQ(linhas, c.comErro) << log.toStdString();
     dialogos.Clear();
     const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2025::tAM, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado) << r.mensagem.toStdString();
@@ -288,9 +290,9 @@ TEST_P(DemoMesesAnteriores2025, EachMonthIsAPackageThatReconciles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoMesesAnteriores2025,
-                         ::testing::Values(MesAnterior2025{1, {QStringLiteral("CONTRATOS")}},
+                         ::testing::Values(MesAnterior2025{1, {QStringLiteral("CONTRATOS | (11) ITENS DO CONTRATO: 0003/25")}},
                                            MesAnterior2025{2, {}},
-                                           MesAnterior2025{3, {QStringLiteral("CONTRATOS")}},
+                                           MesAnterior2025{3, {}},
                                            MesAnterior2025{4, {}}),
                          [](const auto& i) { return "Mes" + std::to_string(i.param.mes); });
 

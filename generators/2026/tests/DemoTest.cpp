@@ -710,9 +710,9 @@ namespace DemoTest_ {
 // January to April as the window runs each with every file ticked:
 // the cash bulletin lets each through (the banks and the cash open on 1
 // January), its package is made and its books reconcile as May's do, its
-// complementary LRF data and publications are the month's. The log's errors
-// are only the registrations the demo still lacks: the contracts of
-// January (3/2026) and March (9/2026).
+// complementary LRF data and publications are the month's. The log's only
+// error is January's consortium apportionment (3/2026), a contract without
+// procurement whose items the writer reads through the procurement.
 struct MesAnterior {
     int mes;
     QStringList comErro;
@@ -733,11 +733,11 @@ TEST_P(DemoMesesAnteriores, EachMonthIsAPackageThatReconciles)
     ASSERT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
     QStringList erros, avisos;
     LerLog(erros, avisos);
-    QStringList arquivos;
+    QStringList linhas;
     for (const QString& e : erros)
-        if (!arquivos.contains(e.section(QStringLiteral(" | "), 0, 0)))
-            arquivos << e.section(QStringLiteral(" | "), 0, 0);
-    EXPECT_EQ(arquivos, c.comErro) << erros.join(QLatin1Char('\n')).toStdString();
+        if (!linhas.contains(e.section(QStringLiteral(" | "), 0, 1)))
+            linhas << e.section(QStringLiteral(" | "), 0, 1);
+    EXPECT_EQ(linhas, c.comErro) << erros.join(QLatin1Char('\n')).toStdString();
     const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGERA2026::tAM, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado) << r.mensagem.toStdString();
     conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
@@ -750,9 +750,9 @@ TEST_P(DemoMesesAnteriores, EachMonthIsAPackageThatReconciles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoMesesAnteriores,
-                         ::testing::Values(MesAnterior{1, {QStringLiteral("CONTRATOS")}},
+                         ::testing::Values(MesAnterior{1, {QStringLiteral("CONTRATOS | (11) ITENS DO CONTRATO: 0003/26")}},
                                            MesAnterior{2, {}},
-                                           MesAnterior{3, {QStringLiteral("CONTRATOS")}},
+                                           MesAnterior{3, {}},
                                            MesAnterior{4, {}}),
                          [](const auto& i) { return "Mes" + std::to_string(i.param.mes); });
 

@@ -350,10 +350,13 @@ QStringList Fluxos(const QByteArray& bf, const QByteArray& dfc, const QByteArray
         d << QStringLiteral("BF: receipts %1, payments %2")
                  .arg(Valor(valor("BF", campos.bfIngressos.registro, campos.bfIngressos.total)),
                       Valor(valor("BF", campos.bfDispendios.registro, campos.bfDispendios.total)));
-    const qint64 abertura = valor("BF", campos.bfIngressos.registro, campos.bfCaixa)
-                            + valor("BF", campos.bfIngressos.registro, campos.bfCaixa + 1),
-                 fechamento = valor("BF", campos.bfDispendios.registro, campos.bfCaixa)
-                              + valor("BF", campos.bfDispendios.registro, campos.bfCaixa + 1);
+    const auto caixa = [&](const char* registro) {
+        qint64 soma = 0;
+        for (int i = campos.bfCaixa; i < campos.bfCaixa + campos.bfCaixaCampos; ++i)
+            soma += valor("BF", registro, i);
+        return soma;
+    };
+    const qint64 abertura = caixa(campos.bfIngressos.registro), fechamento = caixa(campos.bfDispendios.registro);
     const qint64 gerado = valor("DFC", "30", 1) + valor("DFC", "60", 1) + valor("DFC", "90", 1);
     if (gerado != valor("DFC", "100", 1))
         d << QStringLiteral("DFC 100: cash generated %1, the net flows %2").arg(Valor(valor("DFC", "100", 1)), Valor(gerado));

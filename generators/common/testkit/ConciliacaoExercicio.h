@@ -136,13 +136,15 @@ QStringList Demonstracoes(const QByteArray& bo, const QByteArray& bp, const QByt
 // Where BF, DFC and BP keep the exercise's cash and its financial surplus
 // (no default: each layout gives its own): BF's receipts (10) and payments
 // (20), their lines and totals, the opening cash in the receipts and the
-// closing one in the payments (`bfCaixa` to `bfCaixa` + 1: cash and
-// equivalents, restitutable deposits); DFC's net flows (30, 60, 90), the
+// closing one in the payments (the `bfCaixaCampos` fields from `bfCaixa`:
+// cash and equivalents, restitutable deposits, and where a layout has it
+// the pension fund's cash between them); DFC's net flows (30, 60, 90), the
 // cash generated (100) and the opening and closing cash (110); BP's
 // surplus by source's amount (71).
 struct TCamposFluxos {
     TSoma bfIngressos, bfDispendios;
     int bfCaixa;
+    int bfCaixaCampos = 2;
     int bp71Valor;
     // BO by phase, when a BO is given and boReceita is not -1: the revenue
     // (10) and the earlier balances (20) = the expense and surplus (30).
