@@ -203,7 +203,7 @@ INSERT INTO VIEWVAPAG (EMPRESA, PKEMP, NEMPG, FICHA, DTPAG, VAPAG) VALUES (2, 21
 
 -- A commitment of 2021 inscribed without cash (this exercise's payables
 -- document lists it) paid in 2022, and one inscribed with cash cancelled in 2022.
-INSERT INTO VIEWVAPAG (EMPRESA, PKEMP, NEMPG, FICHA, DTPAG, VAPAG) VALUES (1, 2011, 11, 2101, '2022-02-20', 18500);
+INSERT INTO VIEWVAPAG (EMPRESA, PKEMP, NEMPG, FICHA, DTPAG, VAPAG) VALUES (1, 2011, 11, 2101, '2022-02-18', 18500);
 INSERT INTO DESPES (PKEMP, FICHA, FK_DESDIS, DB, NEMPG, VADEM, DATAE, TPEM) VALUES (2012, 2103, 2103, 1, 12, -4200, '2022-03-10', 'AN');
 
 -- Cash of the sources at the banks: taxes (001, 002) and FUNDEB (018, 019, 066, 067).
