@@ -50,10 +50,11 @@ const ConciliacaoAM::TCamposExecucao kExecucao2021 = [] {
 // deductions (6.328.128,61) and takes May's 2.080,40; the suppliers
 // 6.400,00, the guarantees 3.000,00 and the expense 12.135,40 as in the 2020
 // demo; the payable of 2020 owed from the opening and settled in February,
-// the equity opening at the banks' 10.000,00 less it (8.500,00 D); the resources open at January's EMP 6.248.000,00 less March's ANL
-// 4.200,00 committed, the available 10.000,00 + 6.328.128,61 less those
-// 6.243.800,00 and the payable's payment (75.828,61 C, 721110000
-// 6.319.628,61 D), closing May at a credit (25.473,61) after
+// the equity opening at the banks' 10.000,00 less it (8.500,00 D); the resources open at January's EMP 6.248.000,00
+// committed (March's cancellation of payable 12 of 2020, 4.200,00, is RSP's, none of the exercise's), the
+// available 10.000,00 + 6.328.128,61 less those and the payable's payment
+// (71.628,61 C, 721110000 6.319.628,61 D), closing May at a credit
+// (21.273,61) after
 // May's EMP 52.435,40 + EMP 20 250,00 + ALQ 200,00 committed, ANL 300,00 +
 // LQD 12.335,40 out; LQD + AOP 12.435,40 liquidated, ALQ + OPS 5.915,40 out;
 // OPS 5.715,40 used, AOP 100,00 back.
@@ -81,10 +82,10 @@ TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
                                     "10;399110000;00000000;0,00;D;50,00;0,00;50,00;D;\r\n"
                                     "10;411210100;00000000;6328128,61;C;0,00;2080,40;6330209,01;C;\r\n"
                                     "10;721110000;00000000;6319628,61;D;2080,40;50,00;6321659,01;D;\r\n"
-                                    "10;821110000;00000000;75828,61;C;52735,40;2380,40;25473,61;C;\r\n"
-                                    "22;821110000;00000000;F;107001;75828,61;C;52735,40;2380,40;25473,61;C;\r\n"
-                                    "10;821120000;00000000;6243800,00;C;12635,40;52885,40;6284050,00;C;\r\n"
-                                    "22;821120000;00000000;F;107001;6243800,00;C;12635,40;52885,40;6284050,00;C;\r\n"
+                                    "10;821110000;00000000;71628,61;C;52735,40;2380,40;21273,61;C;\r\n"
+                                    "22;821110000;00000000;F;107001;71628,61;C;52735,40;2380,40;21273,61;C;\r\n"
+                                    "10;821120000;00000000;6248000,00;C;12635,40;52885,40;6288250,00;C;\r\n"
+                                    "22;821120000;00000000;F;107001;6248000,00;C;12635,40;52885,40;6288250,00;C;\r\n"
                                     "10;821130000;00000000;0,00;C;5915,40;12435,40;6520,00;C;\r\n"
                                     "22;821130000;00000000;F;107001;0,00;C;5915,40;12435,40;6520,00;C;\r\n"
                                     "10;821140000;00000000;0,00;C;100,00;5715,40;5615,40;C;\r\n"
@@ -127,6 +128,25 @@ TEST_F(DemoBalancete2021, FebruaryPaysThePayableOf2020FromItsOwnSource)
                          "11;1;02001;21;19022021;3;2020000011;15032020; ; ;101;18500,00;1;41827306580; ; ;\r\n"
                          "12;1;02;TED 0021;107001;101; ;19022021;18500,00;\r\n"));
     EXPECT_EQ(meses[1].at(QStringLiteral("RSP.CSV")), QByteArray("99;\r\n"));
+    EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
+}
+
+// March cancels FUNDEB's unprocessed payable 12 of 2020 (4.200,00, inscribed
+// with cash) by decree on its allotment of payables: RSP sends the
+// cancellation (record 20, not processed, the court's number; 21 its
+// source 118), and ANL none, the exercise's commitments untouched.
+TEST_F(DemoBalancete2021, MarchCancelsThePayableOf2020InItsOwnFile)
+{
+    const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};
+    const std::unique_ptr<TdmGera2021> dm =
+        Ano2021::Modulo(g, c, QStringLiteral("2021"), saida.path() + QLatin1Char('/'));
+    const std::vector<ConciliacaoAM::TArquivos> meses = ConciliacaoAM::Livros_Anteriores(*dm, g, TdmGera2021::tAM, {"ANL", "RSP"});
+    ASSERT_EQ(meses.size(), size_t(4));
+    EXPECT_EQ(meses[2].at(QStringLiteral("RSP.CSV")),
+              QByteArray("20;1;02;02001;02001;2020000012;2020;10112020;2;1;10032021; ;4200,00; ; ;"
+                         "CANCELAMENTO - OBRIGACAO NAO CONFIRMADA;DECRETO 12/2021;08032021;\r\n"
+                         "21;1;118;4200,00;\r\n"));
+    EXPECT_EQ(meses[2].at(QStringLiteral("ANL.CSV")), QByteArray("99;\r\n"));
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
 }
 

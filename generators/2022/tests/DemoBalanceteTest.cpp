@@ -50,9 +50,10 @@ const ConciliacaoAM::TCamposExecucao kExecucao2022 = [] {
 // holds; the expense LQD less ALQ, 19.700,00; the payable of 2021 owed
 // from the opening and settled in February, the equity opening at the
 // banks' 10.000,00 less it (8.500,00 D). The resources open at January's
-// EMP 6.248.000,00 less March's ANL 4.200,00 committed, the available
-// 10.000,00 + 6.342.388,96 less those and the payable's payment (90.088,96
-// C, 721110000 6.333.888,96 D), closing May at a credit (21.919,36); May: EMP 71.000,00 + ALQ 200,00
+// EMP 6.248.000,00 committed (March's cancellation of payable 12 of 2021,
+// 4.200,00, is RSP's, none of the exercise's), the available 10.000,00 +
+// 6.342.388,96 less those and the payable's payment (85.888,96 C,
+// 721110000 6.333.888,96 D), closing May at a credit (17.719,36); May: EMP 71.000,00 + ALQ 200,00
 // committed, ANL 300,00 + LQD 19.900,00 out; LQD + AOP 20.100,00
 // liquidated, ALQ + OPS 11.900,00 out; OPS 11.700,00 used, AOP 200,00 back.
 TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
@@ -79,10 +80,10 @@ TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
                                     "10;399110000;00000000;0,00;D;50,00;0,00;50,00;D;\r\n"
                                     "10;411210100;00000000;6342388,96;C;620,00;3200,40;6344969,36;C;\r\n"
                                     "10;721110000;00000000;6333888,96;D;3200,40;670,00;6336419,36;D;\r\n"
-                                    "10;821110000;00000000;90088,96;C;71670,00;3500,40;21919,36;C;\r\n"
-                                    "22;821110000;00000000;F;98001;90088,96;C;71670,00;3500,40;21919,36;C;\r\n"
-                                    "10;821120000;00000000;6243800,00;C;20200,00;71200,00;6294800,00;C;\r\n"
-                                    "22;821120000;00000000;F;98001;6243800,00;C;20200,00;71200,00;6294800,00;C;\r\n"
+                                    "10;821110000;00000000;85888,96;C;71670,00;3500,40;17719,36;C;\r\n"
+                                    "22;821110000;00000000;F;98001;85888,96;C;71670,00;3500,40;17719,36;C;\r\n"
+                                    "10;821120000;00000000;6248000,00;C;20200,00;71200,00;6299000,00;C;\r\n"
+                                    "22;821120000;00000000;F;98001;6248000,00;C;20200,00;71200,00;6299000,00;C;\r\n"
                                     "10;821130000;00000000;0,00;C;11900,00;20100,00;8200,00;C;\r\n"
                                     "22;821130000;00000000;F;98001;0,00;C;11900,00;20100,00;8200,00;C;\r\n"
                                     "10;821140000;00000000;0,00;C;200,00;11700,00;11500,00;C;\r\n"
@@ -124,6 +125,25 @@ TEST_F(DemoBalancete2022, FebruaryPaysThePayableOf2021FromItsOwnSource)
                          "11;1;02001;21;18022022;3;2021000011;15032021; ; ;101;18500,00;1;41827306580; ; ;\r\n"
                          "12;1;02;TED 0021;98001;101; ;18022022;18500,00;\r\n"));
     EXPECT_EQ(meses[1].at(QStringLiteral("RSP.CSV")), QByteArray("99;\r\n"));
+    EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
+}
+
+// March cancels FUNDEB's unprocessed payable 12 of 2021 (4.200,00, inscribed
+// with cash) by decree on its allotment of payables: RSP sends the
+// cancellation (record 20, not processed, the court's number; 21 its
+// source 118), and ANL none, the exercise's commitments untouched.
+TEST_F(DemoBalancete2022, MarchCancelsThePayableOf2021InItsOwnFile)
+{
+    const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};
+    const std::unique_ptr<TdmGera2022> dm =
+        Ano2022::Modulo(g, c, QStringLiteral("2022"), saida.path() + QLatin1Char('/'));
+    const std::vector<ConciliacaoAM::TArquivos> meses = ConciliacaoAM::Livros_Anteriores(*dm, g, TdmGera2022::tAM, {"ANL", "RSP"});
+    ASSERT_EQ(meses.size(), size_t(4));
+    EXPECT_EQ(meses[2].at(QStringLiteral("RSP.CSV")),
+              QByteArray("20;1;02;02001;02001;2021000012;2021;10112021;2;1;10032022; ;4200,00; ; ;"
+                         "CANCELAMENTO - OBRIGACAO NAO CONFIRMADA;DECRETO 12/2022;08032022;\r\n"
+                         "21;1;118;4200,00;\r\n"));
+    EXPECT_EQ(meses[2].at(QStringLiteral("ANL.CSV")), QByteArray("99;\r\n"));
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
 }
 
