@@ -40,7 +40,8 @@ const ConciliacaoAM::TCamposExecucao kExecucao2021 = [] {
 }();
 
 // By hand, from January to May's packages: the cash as CAIXA (500,00 to
-// 2.710,40, supplied on 5 April by 107001); the banks as CTB, 107001/100
+// 2.830,40, supplied on 5 April by 107001; May's small expenses an advance
+// paid by order 1076 from 107001/100, 120,00); the banks as CTB, 107001/100
 // opening at its 3.000,00, February's and March's collections (176.300,45 +
 // 385.200,00) and January to April's FPM (4 x 1.025.575,00) less the cash's
 // 500,00: 4.666.300,45; /101 at its 2.000,00 and the months' ICMS net of
@@ -56,8 +57,8 @@ const ConciliacaoAM::TCamposExecucao kExecucao2021 = [] {
 // (71.628,61 C, 721110000 6.319.628,61 D), closing May at a credit
 // (21.273,61) after
 // May's EMP 52.435,40 + EMP 20 250,00 + ALQ 200,00 committed, ANL 300,00 +
-// LQD 12.335,40 out; LQD + AOP 12.435,40 liquidated, ALQ + OPS 5.915,40 out;
-// OPS 5.715,40 used, AOP 100,00 back.
+// LQD 12.335,40 out; LQD + AOP 12.435,40 liquidated, ALQ + OPS 6.035,40 out
+// (6.400,00 C, the suppliers'); OPS 5.835,40 used, AOP 100,00 back.
 TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
 {
     const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};
@@ -68,11 +69,11 @@ TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
     QFile f(dm->PathCSV + QStringLiteral("BALANCETE.CSV"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray balancete = f.readAll();
-    EXPECT_EQ(balancete, QByteArray("10;111110100;00000000;500,00;D;2380,40;170,00;2710,40;D;\r\n"
-                                    "15;111110100;00000000;F;500,00;D;2380,40;170,00;2710,40;D;\r\n"
-                                    "10;111110600;00000000;6319128,61;D;3500,00;6415,40;6316213,21;D;\r\n"
+    EXPECT_EQ(balancete, QByteArray("10;111110100;00000000;500,00;D;2380,40;50,00;2830,40;D;\r\n"
+                                    "15;111110100;00000000;F;500,00;D;2380,40;50,00;2830,40;D;\r\n"
+                                    "10;111110600;00000000;6319128,61;D;3500,00;6535,40;6316093,21;D;\r\n"
                                     "17;111110600;00000000;F;102001;100;0,00;D;1800,00;315,40;1484,60;D;\r\n"
-                                    "17;111110600;00000000;F;107001;100;4666300,45;D;1600,00;400,00;4667500,45;D;\r\n"
+                                    "17;111110600;00000000;F;107001;100;4666300,45;D;1600,00;520,00;4667380,45;D;\r\n"
                                     "17;111110600;00000000;F;107001;101;1647828,16;D;100,00;1700,00;1646228,16;D;\r\n"
                                     "17;111110600;00000000;F;107001;102;5000,00;D;0,00;4000,00;1000,00;D;\r\n"
                                     "10;213110100;00000000;0,00;C;6035,40;12435,40;6400,00;C;\r\n"
@@ -86,10 +87,10 @@ TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
                                     "22;821110000;00000000;F;107001;71628,61;C;52735,40;2380,40;21273,61;C;\r\n"
                                     "10;821120000;00000000;6248000,00;C;12635,40;52885,40;6288250,00;C;\r\n"
                                     "22;821120000;00000000;F;107001;6248000,00;C;12635,40;52885,40;6288250,00;C;\r\n"
-                                    "10;821130000;00000000;0,00;C;5915,40;12435,40;6520,00;C;\r\n"
-                                    "22;821130000;00000000;F;107001;0,00;C;5915,40;12435,40;6520,00;C;\r\n"
-                                    "10;821140000;00000000;0,00;C;100,00;5715,40;5615,40;C;\r\n"
-                                    "22;821140000;00000000;F;107001;0,00;C;100,00;5715,40;5615,40;C;\r\n"));
+                                    "10;821130000;00000000;0,00;C;6035,40;12435,40;6400,00;C;\r\n"
+                                    "22;821130000;00000000;F;107001;0,00;C;6035,40;12435,40;6400,00;C;\r\n"
+                                    "10;821140000;00000000;0,00;C;100,00;5835,40;5735,40;C;\r\n"
+                                    "22;821140000;00000000;F;107001;0,00;C;100,00;5835,40;5735,40;C;\r\n"));
     EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
     // The month's books: the cash, the bank accounts and the revenue as the monthly package of May sends them (the
     // resources, net of May's corrections, below).

@@ -68,7 +68,7 @@ TEST_F(DemoDezembro2021, TheStatementsAreOneExerciseThatCloses)
 {
     // BO's totals their lines', the balance sheet's 6.409.128,61 of assets its 20.000,00 of liabilities and
     // 6.389.128,61 of equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's
-    // May trial balance's (cash 2.710,40, banks 6.316.213,21, February's payment of payable 11 of 2020 out).
+    // May trial balance's (cash 2.830,40, banks 6.316.093,21, February's payment of payable 11 of 2020 out).
     EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").first, Demonstracao("BP").first, Demonstracao("DVP").first,
                                            631892361, ExercicioTresDigitos::Demonstracoes(11, 24)),
               QStringList());
