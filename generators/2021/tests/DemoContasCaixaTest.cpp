@@ -52,24 +52,24 @@ TEST_F(DemoMaio2021, MaysBankAccountHoldsItsOpeningBalanceAndMovements)
     EXPECT_FALSE(log.contains("102001")) << log.toStdString();
 }
 
-TEST_F(DemoMaio2021, MaysCashHoldsTheTransferInAndThePayment)
+TEST_F(DemoMaio2021, MaysCashHoldsTheRevenueAndTheTransferIn)
 {
     const auto [linhas, log] = Escreve("CAIXA");
     // The city hall's two cash accounts, both of source 100, as one cash:
     // April's supply of 500,00 before May; in May the treasury's revenue
     // (1.250,00 and 830,40 in, the 50,00 reversed out), the 300,00 from the
-    // collection account and the 120,00 paid. 500,00 + 2.080,40 - 50,00 +
-    // 300,00 - 120,00 = 2.710,40. The movements numbered as they first come:
+    // collection account; the small expenses are an advance paid by order
+    // from the payments account, not from the cash. 500,00 + 2.080,40 -
+    // 50,00 + 300,00 = 2.830,40. The movements numbered as they first come:
     // the revenue with its two natures, the transfer in with the other
-    // account and its source, the payment, the reversal as another movement.
-    EXPECT_EQ(linhas, (QByteArrayList{"10;02;500,00;2710,40;",
-                                      "11;100;500,00;2710,40;",
+    // account and its source, the reversal as another movement.
+    EXPECT_EQ(linhas, (QByteArrayList{"10;02;500,00;2830,40;",
+                                      "11;100;500,00;2830,40;",
                                       "12;1;100;1;01; ;2080,40; ; ;",
                                       "13;1;02; ;11180111;100;1250,00;",
                                       "13;1;02; ;11180231;100;830,40;",
                                       "12;2;100;1;03; ;300,00;102001;100;",
-                                      "12;3;100;2;06; ;120,00; ; ;",
-                                      "12;4;100;2;10;Outras movimentacoes;50,00; ; ;"}))
+                                      "12;3;100;2;10;Outras movimentacoes;50,00; ; ;"}))
         << linhas.join('\n').toStdString();
     EXPECT_EQ(log, QByteArray());
 }

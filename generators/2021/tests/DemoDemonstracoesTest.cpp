@@ -41,31 +41,36 @@ TEST_F(DemoDezembro2021, TheExercisesStatementsAreCopiedWithoutALogRow)
     ASSERT_EQ(bp.size(), 10);
     // Eleven assets and their total.
     EXPECT_EQ(bp[0].count(';'), 13) << bp[0].toStdString();
-    EXPECT_EQ(bp[7], QByteArray("71;100;6334228,61;"));
+    EXPECT_EQ(bp[7], QByteArray("71;100;4669900,45;"));
+    // The education's: the months' ICMS net of FUNDEB less the payable of 2020 paid in February.
+    EXPECT_EQ(bp[8], QByteArray("71;101;1646228,16;"));
     EXPECT_EQ(bp[9], QByteArray("71;102;1000,00;"));
 }
 
 // With the exercise 2020 beside it, as scripts/demo --ano 2021 opens it, the
 // payables of earlier exercises without cash find that exercise: the
-// file is the empty-file record (the demo has none) and no log row. The
+// payment of February of education's payable 11 of 2020, which that
+// exercise's document lists without cash (court number and unit of its
+// TCE_RESTOS row, processed, source 101), and no log row. The
 // package's last item (PREFUNDEF) has no writer in this layout and writes
 // no file.
 TEST_F(DemoDezembro2021, ThePayablesWithoutCashFindThePreviousExerciseWithoutALogRow)
 {
     FixturaDemo::CarregaAnoAnterior(inst, QStringLiteral("2020"));
     const auto [rpsd, log] = Demonstracao("RPSD");
-    EXPECT_EQ(rpsd, QByteArray("99;\r\n"));
+    EXPECT_EQ(rpsd, QByteArray("10;1;02;02001;02001;2020000011;2020;15032020;1;18500,00;\r\n"
+                               "11;1;101;18500,00;\r\n"));
     EXPECT_EQ(log, QByteArray());
     EXPECT_EQ(Demonstracao("PREFUNDEF"), (std::pair<QByteArray, QByteArray>{}));
 }
 
 TEST_F(DemoDezembro2021, TheStatementsAreOneExerciseThatCloses)
 {
-    // BO's totals their lines', the balance sheet's 6.427.628,61 of assets its 20.000,00 of liabilities and
-    // 6.407.628,61 of equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's
-    // May trial balance's (cash 2.710,40, banks 6.334.713,21).
+    // BO's totals their lines', the balance sheet's 6.409.128,61 of assets its 20.000,00 of liabilities and
+    // 6.389.128,61 of equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's
+    // May trial balance's (cash 2.830,40, banks 6.316.093,21, February's payment of payable 11 of 2020 out).
     EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").first, Demonstracao("BP").first, Demonstracao("DVP").first,
-                                           633742361, ExercicioTresDigitos::Demonstracoes(11, 24)),
+                                           631892361, ExercicioTresDigitos::Demonstracoes(11, 24)),
               QStringList());
 }
 

@@ -138,6 +138,13 @@ const TArquivoDemo kArquivos[] = {
      "10;02;02001;1072;26052021;500,00;PAGAMENTO DA NF 88 - LIVROS DIDATICOS;12345678909;\r\n"
      "11;1;02001;1072;26052021;1;1063;12052021;1;20052021;101;500,00;1;32165498791; ; ;\r\n"
      "12;1;01;001072;107001;101; ;26052021;500,00;\r\n"},
+    // The advance for May's small expenses (commitment 1021 of the 3rd) paid
+    // on the 18th by order 1076 with its transfer from 107001's own
+    // resources to the servant who answers for it.
+    {"OPS",
+     "10;02;02001;1076;18052021;120,00;SUPRIMENTO DE FUNDOS - PEQUENAS DESPESAS DE MAIO;12345678909;\r\n"
+     "11;1;02001;1076;18052021;1;1021;03052021;1;18052021;100;120,00;1;74185296355; ; ;\r\n"
+     "12;1;02;TED 1076;107001;100; ;18052021;120,00;\r\n"},
     // 100,00 of order 1072 annulled on the 27th by order 1073.
     {"AOP",
      "10;1;02;02001;1072;26052021;1073;27052021;PAGAMENTO DA NF 88 - LIVROS DIDATICOS;100,00;\r\n"

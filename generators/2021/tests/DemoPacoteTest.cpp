@@ -101,10 +101,10 @@ TEST_F(DemoPacoteMaio2021, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarn
     EXPECT_EQ(ConciliacaoAM::Diferencas(arquivos, DemoAno2021::kLayout), QStringList());
     // Its payments, commitments, consortium and payables are one set of books with them.
     // Left out: the bank's other entries (kind 99) also hold the guarantees deposited, which this layout sends under
-    // the same kind as the payments' returns (Extras below reads them with EXT's credits); the payments file leaves
-    // out the orders paid through the cash (an account of kind 0), such as May's small expenses.
+    // the same kind as the payments' returns (Extras below reads them with EXT's credits); May's small expenses are an
+    // advance paid by order from a bank account, which the payments file carries (the cash pays no order).
     using ConciliacaoAM::Livro;
-    const std::set<Livro> kLivrosPendentes{Livro::Caixa, Livro::Estornos};
+    const std::set<Livro> kLivrosPendentes{Livro::Estornos};
     const QStringList livros = ConciliacaoAM::Livros(arquivos, {.ano = 2021, .mes = 5, .sem = kLivrosPendentes}, DemoAno2021::kLayout);
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     // Each commitment paid from its own source's money, each other entry explained, each CPF and CNPJ valid.

@@ -26,21 +26,34 @@ struct DemoBalancete2022 : DemoAno2022::Maio {
     void TearDown() override { TDM::DefineFabricaPCASP({}); }
 };
 
+// Where the year's packages keep the execution's amounts; OPS 11's kind 3
+// (February's payment of payable 11 of 2021) moves none of the exercise's
+// resources.
+const ConciliacaoAM::TCamposExecucao kExecucao2022 = [] {
+    ConciliacaoAM::TCamposExecucao c = ExercicioTresDigitos::Execucao(9);
+    c.ops11Tipo = 5;
+    return c;
+}();
+
 // By hand, from January to May's packages: the cash as CAIXA (nil to
 // 2.030,40); the banks as CTB, 98001/100 opening at its 5.000,00, the
 // collections of February to April (176.300,45 + 385.200,00 + 14.260,35)
 // and January to April's FPM (4 x 1.025.575,00): 4.683.060,80; 98001/101 at
 // the months' ICMS net of FUNDEB (4 x (520.102,55 - 104.020,51) =
-// 1.664.328,16), 98001/102 at 5.000,00, 22010 1.120,00 in and out; the
+// 1.664.328,16) less February's payment of payable 11 of 2021 (18.500,00,
+// order 21): 1.645.828,16, 98001/102 at 5.000,00, 22010 1.120,00 in and out; the
 // revenue opens at those REC sent less the deductions (575.760,80 +
 // 5.766.628,16 = 6.342.388,96) and takes May's 3.200,40 less its deduction of
 // 620,00, its reversal of 50,00 another decrease; the suppliers take LQD's
 // 19.900,00 and AOP's 200,00, give back ALQ's 200,00 and OPS's 11.700,00:
 // 8.200,00; the guarantee 1.500,00 + 100,00 less 400,00: 1.200,00 as EXT
-// holds; the expense LQD less ALQ, 19.700,00. The resources open at
-// January's EMP 6.248.000,00 less March's ANL 4.200,00 committed, the
-// available 10.000,00 + 6.342.388,96 less those (108.588,96 C), closing May
-// at a credit (40.419,36); May: EMP 71.000,00 + ALQ 200,00
+// holds; the expense LQD less ALQ, 19.700,00; the payable of 2021 owed
+// from the opening and settled in February, the equity opening at the
+// banks' 10.000,00 less it (8.500,00 D). The resources open at January's
+// EMP 6.248.000,00 committed (March's cancellation of payable 12 of 2021,
+// 4.200,00, is RSP's, none of the exercise's), the available 10.000,00 +
+// 6.342.388,96 less those and the payable's payment (85.888,96 C,
+// 721110000 6.333.888,96 D), closing May at a credit (17.719,36); May: EMP 71.000,00 + ALQ 200,00
 // committed, ANL 300,00 + LQD 19.900,00 out; LQD + AOP 20.100,00
 // liquidated, ALQ + OPS 11.900,00 out; OPS 11.700,00 used, AOP 200,00 back.
 TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
@@ -55,22 +68,22 @@ TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
     const QByteArray balancete = f.readAll();
     EXPECT_EQ(balancete, QByteArray("10;111110100;00000000;0,00;D;2080,40;50,00;2030,40;D;\r\n"
                                     "15;111110100;00000000;F;0,00;D;2080,40;50,00;2030,40;D;\r\n"
-                                    "10;111110600;00000000;6352388,96;D;2920,00;12720,00;6342588,96;D;\r\n"
+                                    "10;111110600;00000000;6333888,96;D;2920,00;12720,00;6324088,96;D;\r\n"
                                     "17;111110600;00000000;F;22010;100;0,00;D;1120,00;1120,00;0,00;D;\r\n"
                                     "17;111110600;00000000;F;98001;100;4683060,80;D;1800,00;6600,00;4678260,80;D;\r\n"
-                                    "17;111110600;00000000;F;98001;101;1664328,16;D;0,00;0,00;1664328,16;D;\r\n"
+                                    "17;111110600;00000000;F;98001;101;1645828,16;D;0,00;0,00;1645828,16;D;\r\n"
                                     "17;111110600;00000000;F;98001;102;5000,00;D;0,00;5000,00;0,00;D;\r\n"
                                     "10;213110100;00000000;0,00;C;11900,00;20100,00;8200,00;C;\r\n"
                                     "10;218810400;00000000;0,00;C;400,00;1600,00;1200,00;C;\r\n"
-                                    "10;231110000;00000000;10000,00;C;0,00;0,00;10000,00;C;\r\n"
+                                    "10;231110000;00000000;8500,00;D;0,00;0,00;8500,00;D;\r\n"
                                     "10;311110100;00000000;0,00;D;19900,00;200,00;19700,00;D;\r\n"
                                     "10;399110000;00000000;0,00;D;50,00;0,00;50,00;D;\r\n"
                                     "10;411210100;00000000;6342388,96;C;620,00;3200,40;6344969,36;C;\r\n"
-                                    "10;721110000;00000000;6352388,96;D;3200,40;670,00;6354919,36;D;\r\n"
-                                    "10;821110000;00000000;108588,96;C;71670,00;3500,40;40419,36;C;\r\n"
-                                    "22;821110000;00000000;F;98001;108588,96;C;71670,00;3500,40;40419,36;C;\r\n"
-                                    "10;821120000;00000000;6243800,00;C;20200,00;71200,00;6294800,00;C;\r\n"
-                                    "22;821120000;00000000;F;98001;6243800,00;C;20200,00;71200,00;6294800,00;C;\r\n"
+                                    "10;721110000;00000000;6333888,96;D;3200,40;670,00;6336419,36;D;\r\n"
+                                    "10;821110000;00000000;85888,96;C;71670,00;3500,40;17719,36;C;\r\n"
+                                    "22;821110000;00000000;F;98001;85888,96;C;71670,00;3500,40;17719,36;C;\r\n"
+                                    "10;821120000;00000000;6248000,00;C;20200,00;71200,00;6299000,00;C;\r\n"
+                                    "22;821120000;00000000;F;98001;6248000,00;C;20200,00;71200,00;6299000,00;C;\r\n"
                                     "10;821130000;00000000;0,00;C;11900,00;20100,00;8200,00;C;\r\n"
                                     "22;821130000;00000000;F;98001;0,00;C;11900,00;20100,00;8200,00;C;\r\n"
                                     "10;821140000;00000000;0,00;C;200,00;11700,00;11500,00;C;\r\n"
@@ -83,7 +96,7 @@ TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     // The year to date: the openings are January to April's packages, May moves by its own with its corrections.
     const QStringList execucao = ConciliacaoAM::Execucao(balancete, ConciliacaoAM::Meses_Anteriores(*dm, g, TdmGera2022::tAM),
-                                                         ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGera2022::tAM), ExercicioTresDigitos::Execucao(9));
+                                                         ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGera2022::tAM), kExecucao2022);
     EXPECT_TRUE(execucao.isEmpty()) << execucao.join(QLatin1Char('\n')).toStdString();
     // January to April reach the banks as May does: each month's revenue is its bank and cash receipts, by nature
     // and source, and each bank account of CTB is reconciled.
@@ -93,6 +106,44 @@ TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
         const QStringList d = ConciliacaoAM::Diferencas(meses[m], ConciliacaoAM::Sem_CO());
         EXPECT_TRUE(d.isEmpty()) << "month " << m + 1 << ": " << d.join(QLatin1Char('\n')).toStdString();
     }
+    EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
+}
+
+// February pays education's processed payable 11 of 2021 by order 21 from
+// 98001's education resources: OPS sends it as kind 3 (the court's number of
+// the payable, no liquidation), of source 101 in record 11 and in its TED's
+// record 12; RSP sends no movement (a payment is none of its cancellations).
+TEST_F(DemoBalancete2022, FebruaryPaysThePayableOf2021FromItsOwnSource)
+{
+    const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};
+    const std::unique_ptr<TdmGera2022> dm =
+        Ano2022::Modulo(g, c, QStringLiteral("2022"), saida.path() + QLatin1Char('/'));
+    const std::vector<ConciliacaoAM::TArquivos> meses = ConciliacaoAM::Livros_Anteriores(*dm, g, TdmGera2022::tAM, {"OPS", "RSP"});
+    ASSERT_EQ(meses.size(), size_t(4));
+    EXPECT_EQ(meses[1].at(QStringLiteral("OPS.CSV")),
+              QByteArray("10;02;02001;21;18022022;18500,00;PAGAMENTO DE RESTOS A PAGAR - EMPENHO 11/2021;12345678909;\r\n"
+                         "11;1;02001;21;18022022;3;2021000011;15032021; ; ;101;18500,00;1;41827306580; ; ;\r\n"
+                         "12;1;02;TED 0021;98001;101; ;18022022;18500,00;\r\n"));
+    EXPECT_EQ(meses[1].at(QStringLiteral("RSP.CSV")), QByteArray("99;\r\n"));
+    EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
+}
+
+// March cancels FUNDEB's unprocessed payable 12 of 2021 (4.200,00, inscribed
+// with cash) by decree on its allotment of payables: RSP sends the
+// cancellation (record 20, not processed, the court's number; 21 its
+// source 118), and ANL none, the exercise's commitments untouched.
+TEST_F(DemoBalancete2022, MarchCancelsThePayableOf2021InItsOwnFile)
+{
+    const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};
+    const std::unique_ptr<TdmGera2022> dm =
+        Ano2022::Modulo(g, c, QStringLiteral("2022"), saida.path() + QLatin1Char('/'));
+    const std::vector<ConciliacaoAM::TArquivos> meses = ConciliacaoAM::Livros_Anteriores(*dm, g, TdmGera2022::tAM, {"ANL", "RSP"});
+    ASSERT_EQ(meses.size(), size_t(4));
+    EXPECT_EQ(meses[2].at(QStringLiteral("RSP.CSV")),
+              QByteArray("20;1;02;02001;02001;2021000012;2021;10112021;2;1;10032022; ;4200,00; ; ;"
+                         "CANCELAMENTO - OBRIGACAO NAO CONFIRMADA;DECRETO 12/2022;08032022;\r\n"
+                         "21;1;118;4200,00;\r\n"));
+    EXPECT_EQ(meses[2].at(QStringLiteral("ANL.CSV")), QByteArray("99;\r\n"));
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
 }
 

@@ -25,13 +25,14 @@ TEST_F(DemoMaio2022, MaysBankAccountsFileHoldsTheOpenedAccountWithItsMovements)
     // own resources (08: 5.000,00, 1.200,00 and 400,00) and the consortium's
     // 5.000,00 from the health's (102), and takes the deposit and the
     // annulments back as other movements; the education's (101) holds the
-    // months' ICMS net of FUNDEB, 1.664.328,16, without movement in May. The
+    // months' ICMS net of FUNDEB less February's payment of payable 11 of
+    // 2021 (18.500,00), 1.645.828,16, without movement in May. The
     // movements are numbered across the accounts.
     EXPECT_EQ(bytes, QByteArray("10;22010;02;001;0123;4;22010;7;01; ; ;CONTA ARRECADACAO - MAIO;2; ; ;\r\n"
                                 "20;02;98001;100;1;4683060,80;4678260,80;\r\n"
                                 "21;98001;100;4;1;99;Outras movimentacoes;1;1800,00; ; ; ;\r\n"
                                 "21;98001;100;5;2;08; ;1;6600,00; ; ; ;\r\n"
-                                "20;02;98001;101;1;1664328,16;1664328,16;\r\n"
+                                "20;02;98001;101;1;1645828,16;1645828,16;\r\n"
                                 "20;02;98001;102;1;5000,00;0,00;\r\n"
                                 "21;98001;102;6;2;08; ;1;5000,00; ; ; ;\r\n"
                                 "20;02;22010;100;1;0,00;0,00;\r\n"

@@ -61,11 +61,11 @@ TEST_F(DemoDezembro2022, ThePayablesWithoutCashFindThePreviousExerciseWithoutALo
 
 TEST_F(DemoDezembro2022, TheStatementsAreOneExerciseThatCloses)
 {
-    // BO's totals their lines', the balance sheet's 6.434.824,36 of assets its 20.000,00 of liabilities and
-    // 6.414.824,36 of equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's
-    // May trial balance's (cash 2.030,40, banks 6.342.588,96).
+    // BO's totals their lines', the balance sheet's 6.416.324,36 of assets its 20.000,00 of liabilities and
+    // 6.396.324,36 of equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's
+    // May trial balance's (cash 2.030,40, banks 6.324.088,96, February's payment of payable 11 of 2021 out).
     EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").first, Demonstracao("BP").first, Demonstracao("DVP").first,
-                                           634461936, ExercicioTresDigitos::Demonstracoes(12, 24)),
+                                           632611936, ExercicioTresDigitos::Demonstracoes(12, 24)),
               QStringList());
 }
 

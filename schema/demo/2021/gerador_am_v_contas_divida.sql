@@ -3,7 +3,7 @@
 -- The collection account 102001 (court code 102001), opened on 3 May at the
 -- registered branch 0456-1, receives a deposit of 1.800,00, pays a bank fee
 -- of 15,40 and sends 300,00 to the treasury cash 102010, which holds
--- 500,00 since April and pays 120,00 of small expenses in May. A debt of an
+-- 500,00 since April. A debt of an
 -- act of 2020 with its balance at April's end is amortised in May, and a
 -- debt registered in May under a law of May joins it. The LRF data of May
 -- and the publication of the budget execution report. The budget of the
@@ -33,8 +33,6 @@ INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, NTRANSF, 
 VALUES (102003, 102001, 1, '2021-05-14', 0, 300, 1, 'SUPRIMENTO DA TESOURARIA', 102000, 102001);
 INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, NTRANSF, FK_DESCON_DETALHE)
 VALUES (102004, 102010, 1, '2021-05-14', 300, 0, 1, 'SUPRIMENTO DA TESOURARIA', 102000, 102010);
-INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, CHEQN, FK_DESCON_DETALHE)
-VALUES (102005, 102010, 1, '2021-05-18', 0, 120, 1, 'PEQUENAS DESPESAS', '000123', 102010);
 
 -- The consolidated debt: a debt of an act of 2020 (origin 1, nature 1,
 -- group and type 98: kind 01) amortised in May, and the debt of a law of

@@ -3,9 +3,10 @@
 -- was collected what entered it. On the 5th the collection account's
 -- deposit of 1.800,00 is a supplier's cash guarantee, collected on the
 -- extra-budget allocation of guarantees (the revenue file does not read it);
--- on the 18th the treasury cash's 120,00 of small expenses pays the
--- administration's commitment of consumables of the 3rd, its creditor the
--- stationer; on the 20th the collection account's fee of 15,40 pays the
+-- on the 18th the administration's commitment of consumables of the 3rd,
+-- an advance of 120,00 for small expenses (this layout's payments carry no
+-- cash-book payment), goes from the payments account to the servant who
+-- answers for it and renders its account; on the 20th the collection account's fee of 15,40 pays the
 -- administration's commitment of bank charges of the 3rd, its creditor the
 -- bank. Both allocations are of administration (function 04), which the
 -- annexes do not read; the commitments of the 3rd come before the month's
@@ -30,10 +31,12 @@ INSERT INTO DESDIS (FICHA, PK_DESDIS, EXTRA, EMPRESA, DB, CODLO, ORGAO, UNIDADE,
                     CFPRO, CATEC, FONCODIGO, VINGRUPO)
 VALUES (102021, 102021, 'N', 1, 1, '02.01', '02', '01', '04', '122', '0002', '2005', '04.122.0002.2005.3390',
         '3.3.90.39.00', '01', '000');
+INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, UF, DTCAD)
+VALUES (102022, 1, '02', '741.852.963-55', '74185296355', 'ANA PAULA FERREIRA', 'MG', '2018-03-01');
 INSERT INTO DESPES (PKEMP, FICHA, FK_DESDIS, DB, NEMPG, TPEM, SUBEM, VADEM, DATAE, VAPAG, DTPAG, CODIF, CATEGORIA, GRUPO,
                     MODALIDADE, ELEMENTO, DESDOBRO, CATEC, PRODU)
-VALUES (102020, 102020, 102020, 1, 1021, 'OR', 0, 120, '2021-05-03', 120, '2021-05-18', 106001, '3', '3', '90', '30',
-        '00', '3.3.90.30.00', 'PEQUENAS DESPESAS – CHEQUE 000123');
+VALUES (102020, 102020, 102020, 1, 1021, 'OR', 0, 120, '2021-05-03', 120, '2021-05-18', 102022, '3', '3', '90', '30',
+        '00', '3.3.90.30.00', 'SUPRIMENTO DE FUNDOS – PEQUENAS DESPESAS DE MAIO');
 INSERT INTO VIEWVAPAG (EMPRESA, PKEMP, NEMPG, FICHA, DTPAG, VAPAG) VALUES (1, 102020, 1021, 102020, '2021-05-18', 120);
 INSERT INTO DESPES (PKEMP, FICHA, FK_DESDIS, DB, NEMPG, TPEM, SUBEM, VADEM, DATAE, VAPAG, DTPAG, CODIF, CATEGORIA, GRUPO,
                     MODALIDADE, ELEMENTO, DESDOBRO, CATEC, PRODU)
@@ -42,8 +45,8 @@ VALUES (102021, 102021, 102021, 1, 1022, 'OR', 0, 15.40, '2021-05-03', 15.40, '2
 INSERT INTO VIEWVAPAG (EMPRESA, PKEMP, NEMPG, FICHA, DTPAG, VAPAG) VALUES (1, 102021, 1022, 102021, '2021-05-20', 15.40);
 -- Each is liquidated on its payment's day by the administration's
 -- authoriser of liquidations and paid by its order: the small expenses by
--- order 1076 with the treasury's cheque 000123, the fee by order 1077, the
--- bank's debit of the collection account.
+-- order 1076 with transfer TED 1076 from 107001's own resources, the fee
+-- by order 1077, the bank's debit of the collection account.
 UPDATE DESPES SET SUBEM = 1, VAPAG = NULL, DTPAG = NULL WHERE PKEMP IN (102020, 102021);
 INSERT INTO VIEWLIQ (PKEMP, DB, NUMSUB, DATAE, VADEM, CODPER) VALUES (102020, 1, 1, '2021-05-18', 120, 106002);
 INSERT INTO VIEWLIQ (PKEMP, DB, NUMSUB, DATAE, VADEM, CODPER) VALUES (102021, 1, 1, '2021-05-20', 15.40, 106002);
@@ -52,20 +55,21 @@ VALUES (102020, 1, 102020, 2, 1, 120, 120, '2021-05-18');
 INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, VADEM, VAPAG, DTPAG)
 VALUES (102021, 1, 102021, 2, 1, 15.40, 15.40, '2021-05-20');
 INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, DB, EMPRESA, COMP, DTPAG, VALOR, DESCO, PRODU)
-VALUES (102020, 1076, 1, 1, 'S', '2021-05-18', 120, 0, 'PEQUENAS DESPESAS – CHEQUE 000123');
+VALUES (102020, 1076, 1, 1, 'S', '2021-05-18', 120, 0, 'SUPRIMENTO DE FUNDOS – PEQUENAS DESPESAS DE MAIO');
 INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, DB, EMPRESA, COMP, DTPAG, VALOR, DESCO, PRODU)
 VALUES (102021, 1077, 1, 1, 'S', '2021-05-20', 15.40, 0, 'TARIFAS BANCÁRIAS – MAIO');
 INSERT INTO SUBORD (PK_SUBORD, DB, ORDPG, PKEMP, NUMSUB) VALUES (102020, 1, 102020, 102020, 2);
 INSERT INTO SUBORD (PK_SUBORD, DB, ORDPG, PKEMP, NUMSUB) VALUES (102021, 1, 102021, 102021, 2);
 INSERT INTO CHEQORD (CHEQORD, DB, ORDPG, CONTA, CONTAD, VALOR, TIPODOCFINAN, CHEQN)
-VALUES (102020, 1, 102020, 102010, 1, 120, 2, '000123');
+VALUES (102020, 1, 102020, 107001, 1, 120, 6, 'TED 1076');
 INSERT INTO CHEQORD (CHEQORD, DB, ORDPG, CONTA, CONTAD, VALOR, TIPODOCFINAN, CHEQN)
 VALUES (102021, 1, 102021, 102001, 1, 15.40, 6, 'TED 1077');
 INSERT INTO RATEIO_PAGAMENTO (PK_RATEIO_PAGAMENTO, DB, ID, EMPRESA, ORDPG, ORDPGSEQ, DTLAN, VALOR, PKEMP, NEMPG, NUMSUB,
                               CONTA, CONTAD, CHEQN, CHEQORDR)
-VALUES (102020, 1, 102020, 1, 102020, 1076, '2021-05-18', 120, 102020, 1021, 2, 102010, 1, '000123', 102020);
+VALUES (102020, 1, 102020, 1, 102020, 1076, '2021-05-18', 120, 102020, 1021, 2, 107001, 1, 'TED 1076', 102020);
 INSERT INTO RATEIO_PAGAMENTO (PK_RATEIO_PAGAMENTO, DB, ID, EMPRESA, ORDPG, ORDPGSEQ, DTLAN, VALOR, PKEMP, NEMPG, NUMSUB,
                               CONTA, CONTAD, CHEQN, CHEQORDR)
 VALUES (102021, 1, 102021, 1, 102021, 1077, '2021-05-20', 15.40, 102021, 1022, 2, 102001, 1, 'TED 1077', 102021);
-UPDATE ORDCAI SET CHEQORD = 102020 WHERE REG = 102005;
+INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, FK_DESCON_DETALHE, CHEQORD, CHEQN, DTCONCILIA)
+VALUES (102005, 107001, 1, '2021-05-18', 0, 120, 1, 'SUPRIMENTO DE FUNDOS OP 1076', 107001, 102020, 'TED 1076', '2021-05-18');
 UPDATE ORDCAI SET CHEQORD = 102021, CHEQN = 'TED 1077' WHERE REG = 102002;
