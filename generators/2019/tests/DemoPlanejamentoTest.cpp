@@ -44,11 +44,12 @@ TEST_F(DemoPlanejamento2019, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
     // of March is no alteration law).
     EXPECT_EQ(Linhas(TCasoMes{"IP", "LPP", "demo", "01"}).first,
               (QByteArrayList{"1102;15122016;18122016;1186;02032019;03032019;"}));
-    // Goals 1, 2 and 9 of the exercise with their shares of the product.
+    // Goals 1 to 4 (the budget's revenue and expenditure, total and
+    // primary) and 9 of the exercise with their shares of the product.
     EXPECT_EQ(Linhas(TCasoMes{"IP", "MTFIS", "demo", "01"}).first.value(0),
-              QByteArray("2019;44300000,00;43900000,00;0,00;0,00;0,00;0,00;0,00;0,00;44300000,00;43900000,00;0,00;0,00;"
-                         "0,00;0,00;0,00;0,00;0,512;0,507;0,000;0,000;0,000;0,000;0,000;0,000;4100000,00;4100000,00;"
-                         "0,00;0,00;0,047;0,000;"));
+              QByteArray("2019;9940000,00;9940000,00;9940000,00;9940000,00;0,00;0,00;0,00;0,00;9940000,00;9940000,00;"
+                         "9940000,00;9940000,00;0,00;0,00;0,00;0,00;5,232;5,232;5,232;5,232;0,000;0,000;0,000;0,000;"
+                         "4100000,00;4100000,00;0,00;0,00;2,158;0,000;"));
 }
 
 TEST_F(DemoPlanejamento2019, TheProgramInclusionsOfMarchGoOutWithoutAnErrorRow)

@@ -2,9 +2,13 @@
 // instruments and the program inclusions of March go out without an error
 // row, with the lines the demo's plan, budget and inclusion law give.
 #include "generators/2020/tests/DemoAno2020.h"
+#include "generators/common/testkit/ConciliacaoExercicio.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
+#include "core/TDM.h"
+
 #include <QFile>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace DemoPlanejamento2020Test_ {
@@ -26,6 +30,42 @@ struct DemoPlanejamento2020 : DemoAno2020::Maio {
             linhas.removeLast();
         return {linhas, ExecucaoAno::Texto_Log(m->Motor())};
     }
+
+    // REC's forecast by indicator (2 forecast, 1 deduction), nature and
+    // source: record 10 fields 4 and 6, record 11 fields 3 and 4.
+    std::map<QString, qint64> Previsao_IP()
+    {
+        std::map<QString, qint64> previsao;
+        std::map<QString, QString> naturezaDaSequencia;
+        for (const QByteArray& l : Linhas(TCasoMes{"IP", "REC", "demo", "01"}).first) {
+            const QStringList c = QString::fromLatin1(l).split(QLatin1Char(';'));
+            if (c.value(0) == QLatin1String("10"))
+                naturezaDaSequencia[c.value(1)] = c.value(3) + QLatin1Char(';') + c.value(5);
+            else if (c.value(0) == QLatin1String("11"))
+                previsao[naturezaDaSequencia[c.value(1)] + QLatin1Char(';') + c.value(2)] +=
+                    qRound64(QString(c.value(3)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 100);
+        }
+        return previsao;
+    }
+
+    // The execution's revenue allocations (what the month's annexes read as
+    // the forecast) keyed alike: a deduction's nature is its base's.
+    static std::map<QString, qint64> Previsao_Execucao()
+    {
+        const QString lista =
+            DM->Conexao
+                .ExecSQLScalar(QStringLiteral(
+                    "SELECT LIST(K || '=' || CAST(V AS VARCHAR(24)), '|') FROM (SELECT "
+                    "IIF(CODRE STARTING WITH '9', '1;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 3 FOR 8), "
+                    "'2;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 1 FOR 8)) || ';' || "
+                    "SUBSTRING(FONCODIGO FROM 2 FOR 1) || SUBSTRING(VINGRUPO FROM 2 FOR 2) AS K, SUM(VALOR) AS V "
+                    "FROM RECDIS WHERE EXTRA = 'N' GROUP BY 1)"))
+                .toString();
+        std::map<QString, qint64> previsao;
+        for (const QString& par : lista.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+            previsao[par.section(QLatin1Char('='), 0, 0)] = qRound64(par.section(QLatin1Char('='), 1).toDouble() * 100);
+        return previsao;
+    }
 };
 
 TEST_F(DemoPlanejamento2020, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
@@ -44,11 +84,47 @@ TEST_F(DemoPlanejamento2020, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
     // of March is no alteration law).
     EXPECT_EQ(Linhas(TCasoMes{"IP", "LPP", "demo", "01"}).first,
               (QByteArrayList{"1102;15122017;18122017;1186;02032020;03032020;"}));
-    // Goals 1, 2 and 9 of the exercise with their shares of the product.
+    // Goals 1 to 4 (the budget's revenue and expenditure, total and
+    // primary) and 9 of the exercise with their shares of the product.
     EXPECT_EQ(Linhas(TCasoMes{"IP", "MTFIS", "demo", "01"}).first.value(0),
-              QByteArray("2020;44300000,00;43900000,00;0,00;0,00;0,00;0,00;0,00;0,00;44300000,00;43900000,00;0,00;0,00;"
-                         "0,00;0,00;0,00;0,00;0,512;0,507;0,000;0,000;0,000;0,000;0,000;0,000;4100000,00;4100000,00;"
-                         "0,00;0,00;0,047;0,000;"));
+              QByteArray("2020;9940000,00;9940000,00;9940000,00;9940000,00;0,00;0,00;0,00;0,00;9940000,00;9940000,00;"
+                         "9940000,00;9940000,00;0,00;0,00;0,00;0,00;5,232;5,232;5,232;5,232;0,000;0,000;0,000;0,000;"
+                         "4100000,00;4100000,00;0,00;0,00;2,158;0,000;"));
+}
+
+// The planning package is the budget the year executes: per nature and
+// source REC's forecast is the revenue allocations', the FUNDEB taking a
+// fifth of the FPM and of the ICMS on both sides (by hand from the budget
+// law's allocations: IPTU 180.000,00, ISS 240.000,00 and IRRF 60.000,00
+// 60/25/15 %, the IPTU and the ISS 400.000,00 and 300.000,00 more on May's
+// ordinary cards, the FPM 7.200.000,00 60/25/15 % less 1.440.000,00 from
+// education, the ICMS 3.600.000,00 75/25 % less 720.000,00, the FUNDEB's
+// transfers 120.000,00: 9.940.000,00 net); the bimonthly and fiscal
+// targets are that forecast and the appropriations.
+TEST_F(DemoPlanejamento2020, ThePlanningPackageIsTheBudgetTheYearExecutes)
+{
+    const std::map<QString, qint64> lei = {
+        {"2;11180111;100", 50800000},  {"2;11180111;101", 4500000},    {"2;11180111;102", 2700000},
+        {"2;11180231;100", 44400000},  {"2;11180231;101", 6000000},    {"2;11180231;102", 3600000},
+        {"2;11130311;100", 3600000},   {"2;11130311;101", 1500000},    {"2;11130311;102", 900000},
+        {"2;17180121;100", 432000000}, {"2;17180121;101", 180000000},  {"2;17180121;102", 108000000},
+        {"1;17180121;101", -144000000}, {"2;17280111;101", 270000000}, {"2;17280111;102", 90000000},
+        {"1;17280111;101", -72000000}, {"2;17580111;119", 12000000},
+    };
+    EXPECT_EQ(Previsao_Execucao(), lei);
+    EXPECT_EQ(Previsao_IP(), lei);
+
+    ConciliacaoAM::TArquivos plano;
+    for (const char* arquivo : {"IDE", "ORGAO", "REC", "DSP", "MTBIARREC", "MTFIS"})
+        plano[QString::fromLatin1(arquivo) + QStringLiteral(".CSV")] =
+            Linhas(TCasoMes{"IP", arquivo, "demo", "01"}).first.join('\n') + '\n';
+    // MTFIS without a kind of line: goal 1 the total revenue, goal 3 the
+    // total expenditure.
+    EXPECT_EQ(ConciliacaoAM::Metas(plano, 2020, {.mtfisTipo = -1, .mtfisReceita = 1, .mtfisDespesa = 3}),
+              QStringList());
+    // The municipality's CNPJ (IDE field 2) and each manager's CPF (ORGAO
+    // field 2) pass their check digits.
+    EXPECT_EQ(ConciliacaoAM::Documentos(plano, {{"IDE", "", 1}, {"ORGAO", "", 1}}), QStringList());
 }
 
 TEST_F(DemoPlanejamento2020, TheProgramInclusionsOfMarchGoOutWithoutAnErrorRow)
