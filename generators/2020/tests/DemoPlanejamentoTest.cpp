@@ -2,16 +2,37 @@
 // instruments and the program inclusions of March go out without an error
 // row, with the lines the demo's plan, budget and inclusion law give.
 #include "generators/2020/tests/DemoAno2020.h"
-#include "generators/common/testkit/ConciliacaoExercicio.h"
+#include "generators/common/testkit/ExercicioTresDigitos.h"
 #include "generators/common/testkit/ExecucaoAno.h"
-
-#include "core/TDM.h"
 
 #include <QFile>
 #include <map>
 #include <gtest/gtest.h>
 
 namespace DemoPlanejamento2020Test_ {
+
+// The budget law's forecast, by hand
+// (IPTU 180.000,00, ISS 240.000,00 and IRRF 60.000,00 60/25/15 %, the IPTU
+// and the ISS 400.000,00 and 300.000,00 more on May's ordinary cards, the
+// FPM 7.200.000,00 60/25/15 % less 1.440.000,00 from education, the ICMS
+// 3.600.000,00 75/25 % less 720.000,00, the FUNDEB's transfers 120.000,00:
+// 9.940.000,00 net), keyed as
+// ExercicioTresDigitos::Previsao_Plano.
+std::map<QString, qint64> Previsao_Da_Lei()
+{
+    const std::pair<const char*, qint64> linhas[] = {
+        {"2;11180111;100", 50800000},  {"2;11180111;101", 4500000},    {"2;11180111;102", 2700000},
+        {"2;11180231;100", 44400000},  {"2;11180231;101", 6000000},    {"2;11180231;102", 3600000},
+        {"2;11130311;100", 3600000},   {"2;11130311;101", 1500000},    {"2;11130311;102", 900000},
+        {"2;17180121;100", 432000000}, {"2;17180121;101", 180000000},  {"2;17180121;102", 108000000},
+        {"1;17180121;101", -144000000}, {"2;17280111;101", 270000000}, {"2;17280111;102", 90000000},
+        {"1;17280111;101", -72000000}, {"2;17580111;119", 12000000},
+    };
+    std::map<QString, qint64> lei;
+    for (const auto& [chave, valor] : linhas)
+        lei[QLatin1String(chave)] = valor;
+    return lei;
+}
 
 struct DemoPlanejamento2020 : DemoAno2020::Maio {
     // The file of the case, its lines without CR LF, and the log rows.
@@ -29,42 +50,6 @@ struct DemoPlanejamento2020 : DemoAno2020::Maio {
         if (!linhas.isEmpty() && linhas.last().isEmpty())
             linhas.removeLast();
         return {linhas, ExecucaoAno::Texto_Log(m->Motor())};
-    }
-
-    // REC's forecast by indicator (2 forecast, 1 deduction), nature and
-    // source: record 10 fields 4 and 6, record 11 fields 3 and 4.
-    std::map<QString, qint64> Previsao_IP()
-    {
-        std::map<QString, qint64> previsao;
-        std::map<QString, QString> naturezaDaSequencia;
-        for (const QByteArray& l : Linhas(TCasoMes{"IP", "REC", "demo", "01"}).first) {
-            const QStringList c = QString::fromLatin1(l).split(QLatin1Char(';'));
-            if (c.value(0) == QLatin1String("10"))
-                naturezaDaSequencia[c.value(1)] = c.value(3) + QLatin1Char(';') + c.value(5);
-            else if (c.value(0) == QLatin1String("11"))
-                previsao[naturezaDaSequencia[c.value(1)] + QLatin1Char(';') + c.value(2)] +=
-                    qRound64(QString(c.value(3)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 100);
-        }
-        return previsao;
-    }
-
-    // The execution's revenue allocations (what the month's annexes read as
-    // the forecast) keyed alike: a deduction's nature is its base's.
-    static std::map<QString, qint64> Previsao_Execucao()
-    {
-        const QString lista =
-            DM->Conexao
-                .ExecSQLScalar(QStringLiteral(
-                    "SELECT LIST(K || '=' || CAST(V AS VARCHAR(24)), '|') FROM (SELECT "
-                    "IIF(CODRE STARTING WITH '9', '1;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 3 FOR 8), "
-                    "'2;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 1 FOR 8)) || ';' || "
-                    "SUBSTRING(FONCODIGO FROM 2 FOR 1) || SUBSTRING(VINGRUPO FROM 2 FOR 2) AS K, SUM(VALOR) AS V "
-                    "FROM RECDIS WHERE EXTRA = 'N' GROUP BY 1)"))
-                .toString();
-        std::map<QString, qint64> previsao;
-        for (const QString& par : lista.split(QLatin1Char('|'), Qt::SkipEmptyParts))
-            previsao[par.section(QLatin1Char('='), 0, 0)] = qRound64(par.section(QLatin1Char('='), 1).toDouble() * 100);
-        return previsao;
     }
 };
 
@@ -94,25 +79,14 @@ TEST_F(DemoPlanejamento2020, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
 
 // The planning package is the budget the year executes: per nature and
 // source REC's forecast is the revenue allocations', the FUNDEB taking a
-// fifth of the FPM and of the ICMS on both sides (by hand from the budget
-// law's allocations: IPTU 180.000,00, ISS 240.000,00 and IRRF 60.000,00
-// 60/25/15 %, the IPTU and the ISS 400.000,00 and 300.000,00 more on May's
-// ordinary cards, the FPM 7.200.000,00 60/25/15 % less 1.440.000,00 from
-// education, the ICMS 3.600.000,00 75/25 % less 720.000,00, the FUNDEB's
-// transfers 120.000,00: 9.940.000,00 net); the bimonthly and fiscal
+// fifth of the FPM and of the ICMS on both sides (the budget law's, by
+// hand: ExercicioTresDigitos::Previsao_Da_Lei); the bimonthly and fiscal
 // targets are that forecast and the appropriations.
 TEST_F(DemoPlanejamento2020, ThePlanningPackageIsTheBudgetTheYearExecutes)
 {
-    const std::map<QString, qint64> lei = {
-        {"2;11180111;100", 50800000},  {"2;11180111;101", 4500000},    {"2;11180111;102", 2700000},
-        {"2;11180231;100", 44400000},  {"2;11180231;101", 6000000},    {"2;11180231;102", 3600000},
-        {"2;11130311;100", 3600000},   {"2;11130311;101", 1500000},    {"2;11130311;102", 900000},
-        {"2;17180121;100", 432000000}, {"2;17180121;101", 180000000},  {"2;17180121;102", 108000000},
-        {"1;17180121;101", -144000000}, {"2;17280111;101", 270000000}, {"2;17280111;102", 90000000},
-        {"1;17280111;101", -72000000}, {"2;17580111;119", 12000000},
-    };
-    EXPECT_EQ(Previsao_Execucao(), lei);
-    EXPECT_EQ(Previsao_IP(), lei);
+    EXPECT_EQ(ExercicioTresDigitos::Previsao_Execucao(), Previsao_Da_Lei());
+    EXPECT_EQ(ExercicioTresDigitos::Previsao_Plano(Linhas(TCasoMes{"IP", "REC", "demo", "01"}).first),
+              Previsao_Da_Lei());
 
     ConciliacaoAM::TArquivos plano;
     for (const char* arquivo : {"IDE", "ORGAO", "REC", "DSP", "MTBIARREC", "MTFIS"})

@@ -5,9 +5,12 @@
 // that carry the issuer's.
 #include "generators/common/testkit/ConciliacaoExercicio.h"
 
+#include "core/TDM.h"
+
 #include <QByteArrayList>
 #include <QLatin1String>
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 namespace ExercicioTresDigitos {
@@ -107,6 +110,44 @@ inline ConciliacaoAM::TCamposFluxos Fluxos_Com_Orcamento(int dfc10Total, int dfc
     c.dfc10Total = dfc10Total;
     c.dfc70Total = dfc70Total;
     return c;
+}
+
+// The planning package's forecast (REC, lines without CR LF) by
+// indicator (2 forecast, 1 deduction), nature and source: record 10 fields
+// 4 and 6, record 11 fields 3 and 4, in cents.
+inline std::map<QString, qint64> Previsao_Plano(const QByteArrayList& rec)
+{
+    std::map<QString, qint64> previsao;
+    std::map<QString, QString> naturezaDaSequencia;
+    for (const QByteArray& l : rec) {
+        const QStringList c = QString::fromLatin1(l).split(QLatin1Char(';'));
+        if (c.value(0) == QLatin1String("10"))
+            naturezaDaSequencia[c.value(1)] = c.value(3) + QLatin1Char(';') + c.value(5);
+        else if (c.value(0) == QLatin1String("11"))
+            previsao[naturezaDaSequencia[c.value(1)] + QLatin1Char(';') + c.value(2)] +=
+                qRound64(QString(c.value(3)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 100);
+    }
+    return previsao;
+}
+
+// The revenue allocations the year executes (what the month's annexes read
+// as the forecast), keyed as Previsao_Plano: a deduction's nature is its
+// base's.
+inline std::map<QString, qint64> Previsao_Execucao()
+{
+    const QString lista =
+        DM->Conexao
+            .ExecSQLScalar(QStringLiteral(
+                "SELECT LIST(K || '=' || CAST(V AS VARCHAR(24)), '|') FROM (SELECT "
+                "IIF(CODRE STARTING WITH '9', '1;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 3 FOR 8), "
+                "'2;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 1 FOR 8)) || ';' || "
+                "SUBSTRING(FONCODIGO FROM 2 FOR 1) || SUBSTRING(VINGRUPO FROM 2 FOR 2) AS K, SUM(VALOR) AS V "
+                "FROM RECDIS WHERE EXTRA = 'N' GROUP BY 1)"))
+            .toString();
+    std::map<QString, qint64> previsao;
+    for (const QString& par : lista.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        previsao[par.section(QLatin1Char('='), 0, 0)] = qRound64(par.section(QLatin1Char('='), 1).toDouble() * 100);
+    return previsao;
 }
 
 } // namespace ExercicioTresDigitos
