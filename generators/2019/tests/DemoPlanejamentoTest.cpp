@@ -86,21 +86,10 @@ TEST_F(DemoPlanejamento2019, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
 // bimonthly and fiscal targets are that forecast and the appropriations.
 TEST_F(DemoPlanejamento2019, ThePlanningPackageIsTheBudgetTheYearExecutes)
 {
-    EXPECT_EQ(ExercicioTresDigitos::Previsao_Execucao(), Previsao_Da_Lei());
-    EXPECT_EQ(ExercicioTresDigitos::Previsao_Plano(Linhas(TCasoMes{"IP", "REC", "demo", "01"}).first),
-              Previsao_Da_Lei());
-
-    ConciliacaoAM::TArquivos plano;
-    for (const char* arquivo : {"IDE", "ORGAO", "REC", "DSP", "MTBIARREC", "MTFIS"})
-        plano[QString::fromLatin1(arquivo) + QStringLiteral(".CSV")] =
-            Linhas(TCasoMes{"IP", arquivo, "demo", "01"}).first.join('\n') + '\n';
-    // MTFIS without a kind of line: goal 1 the total revenue, goal 3 the
-    // total expenditure.
-    EXPECT_EQ(ConciliacaoAM::Metas(plano, 2019, {.mtfisTipo = -1, .mtfisReceita = 1, .mtfisDespesa = 3}),
-              QStringList());
-    // The municipality's CNPJ (IDE field 2) and each manager's CPF (ORGAO
-    // field 2) pass their check digits.
-    EXPECT_EQ(ConciliacaoAM::Documentos(plano, {{"IDE", "", 1}, {"ORGAO", "", 1}}), QStringList());
+    const QStringList d = ExercicioTresDigitos::Plano_Da_Lei(
+        [&](const char* arquivo) { return Linhas(TCasoMes{"IP", arquivo, "demo", "01"}).first; }, 2019,
+        Previsao_Da_Lei());
+    EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(DemoPlanejamento2019, TheProgramInclusionsOfMarchGoOutWithoutAnErrorRow)

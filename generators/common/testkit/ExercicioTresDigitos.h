@@ -150,4 +150,33 @@ inline std::map<QString, qint64> Previsao_Execucao()
     return previsao;
 }
 
+// The planning package against the budget the year executes, `lei` the
+// budget law's forecast by hand (keyed as Previsao_Plano), `arquivo` a
+// file of the package by name (lines without CR LF): REC and the revenue
+// allocations each `lei`; MTBIARREC's targets REC's forecast, MTFIS
+// (no kind of line: goal 1 the total revenue, goal 3 the total
+// expenditure) REC's and DSP's; IDE's CNPJ and ORGAO's CPFs valid.
+template <class FArquivo>
+QStringList Plano_Da_Lei(FArquivo arquivo, int ano, const std::map<QString, qint64>& lei)
+{
+    QStringList d;
+    const auto confere = [&](const std::map<QString, qint64>& previsao, const char* lado) {
+        std::map<QString, qint64> diferencas = lei;
+        for (const auto& [chave, valor] : previsao)
+            diferencas[chave] -= valor;
+        for (const auto& [chave, diferenca] : diferencas)
+            if (diferenca != 0)
+                d << QStringLiteral("%1 %2: law - forecast %3")
+                         .arg(QLatin1String(lado), chave, QString::number(diferenca / 100.0, 'f', 2));
+    };
+    confere(Previsao_Execucao(), "allocations");
+    confere(Previsao_Plano(arquivo("REC")), "REC");
+    ConciliacaoAM::TArquivos plano;
+    for (const char* nome : {"IDE", "ORGAO", "REC", "DSP", "MTBIARREC", "MTFIS"})
+        plano[QString::fromLatin1(nome) + QStringLiteral(".CSV")] = arquivo(nome).join('\n') + '\n';
+    d << ConciliacaoAM::Metas(plano, ano, {.mtfisTipo = -1, .mtfisReceita = 1, .mtfisDespesa = 3})
+      << ConciliacaoAM::Documentos(plano, {{"IDE", "", 1}, {"ORGAO", "", 1}});
+    return d;
+}
+
 } // namespace ExercicioTresDigitos
