@@ -3,11 +3,38 @@
 // row, with the lines the demo's plan, budget and inclusion law give.
 #include "generators/2019/tests/DemoAno2019.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/ExercicioTresDigitos.h"
 
 #include <QFile>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace DemoPlanejamento2019Test_ {
+
+// The budget law's forecast, by hand
+// (IPTU 180.000,00, ISS 240.000,00 and IRRF 60.000,00 60/25/15 %, the IPTU
+// and the ISS 400.000,00 and 300.000,00 more on May's ordinary cards, the
+// FPM 7.200.000,00 60/25/15 % less 1.440.000,00 from education, the ICMS
+// 3.600.000,00 75/25 % less 720.000,00, the FUNDEB's transfers 120.000,00:
+// the FUNDEF court orders 25.000,00 on the
+// FPM's group 007: 9.965.000,00 net), keyed as
+// ExercicioTresDigitos::Previsao_Plano.
+std::map<QString, qint64> Previsao_Da_Lei()
+{
+    const std::pair<const char*, qint64> linhas[] = {
+        {"2;11180111;100", 50800000},  {"2;11180111;101", 4500000},    {"2;11180111;102", 2700000},
+        {"2;11180231;100", 44400000},  {"2;11180231;101", 6000000},    {"2;11180231;102", 3600000},
+        {"2;11130311;100", 3600000},   {"2;11130311;101", 1500000},    {"2;11130311;102", 900000},
+        {"2;17180121;100", 432000000}, {"2;17180121;101", 180000000},  {"2;17180121;102", 108000000},
+        {"1;17180121;101", -144000000}, {"2;17280111;101", 270000000}, {"2;17280111;102", 90000000},
+        {"1;17280111;101", -72000000}, {"2;17580111;119", 12000000},
+        {"2;17180121;107", 2500000},
+    };
+    std::map<QString, qint64> lei;
+    for (const auto& [chave, valor] : linhas)
+        lei[QLatin1String(chave)] = valor;
+    return lei;
+}
 
 struct DemoPlanejamento2019 : DemoAno2019::Maio {
     // The file of the case, its lines without CR LF, and the log rows.
@@ -44,11 +71,25 @@ TEST_F(DemoPlanejamento2019, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
     // of March is no alteration law).
     EXPECT_EQ(Linhas(TCasoMes{"IP", "LPP", "demo", "01"}).first,
               (QByteArrayList{"1102;15122016;18122016;1186;02032019;03032019;"}));
-    // Goals 1, 2 and 9 of the exercise with their shares of the product.
+    // Goals 1 to 4 (the budget's revenue and expenditure, total and
+    // primary, the court orders included) and 9 of the exercise with their shares of the product.
     EXPECT_EQ(Linhas(TCasoMes{"IP", "MTFIS", "demo", "01"}).first.value(0),
-              QByteArray("2019;44300000,00;43900000,00;0,00;0,00;0,00;0,00;0,00;0,00;44300000,00;43900000,00;0,00;0,00;"
-                         "0,00;0,00;0,00;0,00;0,512;0,507;0,000;0,000;0,000;0,000;0,000;0,000;4100000,00;4100000,00;"
-                         "0,00;0,00;0,047;0,000;"));
+              QByteArray("2019;9965000,00;9965000,00;9965000,00;9965000,00;0,00;0,00;0,00;0,00;9965000,00;9965000,00;"
+                         "9965000,00;9965000,00;0,00;0,00;0,00;0,00;5,245;5,245;5,245;5,245;0,000;0,000;0,000;0,000;"
+                         "4100000,00;4100000,00;0,00;0,00;2,158;0,000;"));
+}
+
+// The planning package is the budget the year executes: per nature and
+// source REC's forecast is the revenue allocations', the FUNDEB taking a
+// fifth of the FPM and of the ICMS on both sides, the court orders on the
+// FPM's group 007 (the budget law's, by hand: Previsao_Da_Lei); the
+// bimonthly and fiscal targets are that forecast and the appropriations.
+TEST_F(DemoPlanejamento2019, ThePlanningPackageIsTheBudgetTheYearExecutes)
+{
+    const QStringList d = ExercicioTresDigitos::Plano_Da_Lei(
+        [&](const char* arquivo) { return Linhas(TCasoMes{"IP", arquivo, "demo", "01"}).first; }, 2019,
+        Previsao_Da_Lei());
+    EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(DemoPlanejamento2019, TheProgramInclusionsOfMarchGoOutWithoutAnErrorRow)

@@ -5,9 +5,12 @@
 // that carry the issuer's.
 #include "generators/common/testkit/ConciliacaoExercicio.h"
 
+#include "core/TDM.h"
+
 #include <QByteArrayList>
 #include <QLatin1String>
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 namespace ExercicioTresDigitos {
@@ -107,6 +110,73 @@ inline ConciliacaoAM::TCamposFluxos Fluxos_Com_Orcamento(int dfc10Total, int dfc
     c.dfc10Total = dfc10Total;
     c.dfc70Total = dfc70Total;
     return c;
+}
+
+// The planning package's forecast (REC, lines without CR LF) by
+// indicator (2 forecast, 1 deduction), nature and source: record 10 fields
+// 4 and 6, record 11 fields 3 and 4, in cents.
+inline std::map<QString, qint64> Previsao_Plano(const QByteArrayList& rec)
+{
+    std::map<QString, qint64> previsao;
+    std::map<QString, QString> naturezaDaSequencia;
+    for (const QByteArray& l : rec) {
+        const QStringList c = QString::fromLatin1(l).split(QLatin1Char(';'));
+        if (c.value(0) == QLatin1String("10"))
+            naturezaDaSequencia[c.value(1)] = c.value(3) + QLatin1Char(';') + c.value(5);
+        else if (c.value(0) == QLatin1String("11"))
+            previsao[naturezaDaSequencia[c.value(1)] + QLatin1Char(';') + c.value(2)] +=
+                qRound64(QString(c.value(3)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 100);
+    }
+    return previsao;
+}
+
+// The revenue allocations the year executes (what the month's annexes read
+// as the forecast), keyed as Previsao_Plano: a deduction's nature is its
+// base's.
+inline std::map<QString, qint64> Previsao_Execucao()
+{
+    const QString lista =
+        DM->Conexao
+            .ExecSQLScalar(QStringLiteral(
+                "SELECT LIST(K || '=' || CAST(V AS VARCHAR(24)), '|') FROM (SELECT "
+                "IIF(CODRE STARTING WITH '9', '1;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 3 FOR 8), "
+                "'2;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 1 FOR 8)) || ';' || "
+                "SUBSTRING(FONCODIGO FROM 2 FOR 1) || SUBSTRING(VINGRUPO FROM 2 FOR 2) AS K, SUM(VALOR) AS V "
+                "FROM RECDIS WHERE EXTRA = 'N' GROUP BY 1)"))
+            .toString();
+    std::map<QString, qint64> previsao;
+    for (const QString& par : lista.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        previsao[par.section(QLatin1Char('='), 0, 0)] = qRound64(par.section(QLatin1Char('='), 1).toDouble() * 100);
+    return previsao;
+}
+
+// The planning package against the budget the year executes, `lei` the
+// budget law's forecast by hand (keyed as Previsao_Plano), `arquivo` a
+// file of the package by name (lines without CR LF): REC and the revenue
+// allocations each `lei`; MTBIARREC's targets REC's forecast, MTFIS
+// (no kind of line: goal 1 the total revenue, goal 3 the total
+// expenditure) REC's and DSP's; IDE's CNPJ and ORGAO's CPFs valid.
+template <class FArquivo>
+QStringList Plano_Da_Lei(FArquivo arquivo, int ano, const std::map<QString, qint64>& lei)
+{
+    QStringList d;
+    const auto confere = [&](const std::map<QString, qint64>& previsao, const char* lado) {
+        std::map<QString, qint64> diferencas = lei;
+        for (const auto& [chave, valor] : previsao)
+            diferencas[chave] -= valor;
+        for (const auto& [chave, diferenca] : diferencas)
+            if (diferenca != 0)
+                d << QStringLiteral("%1 %2: law - forecast %3")
+                         .arg(QLatin1String(lado), chave, QString::number(diferenca / 100.0, 'f', 2));
+    };
+    confere(Previsao_Execucao(), "allocations");
+    confere(Previsao_Plano(arquivo("REC")), "REC");
+    ConciliacaoAM::TArquivos plano;
+    for (const char* nome : {"IDE", "ORGAO", "REC", "DSP", "MTBIARREC", "MTFIS"})
+        plano[QString::fromLatin1(nome) + QStringLiteral(".CSV")] = arquivo(nome).join('\n') + '\n';
+    d << ConciliacaoAM::Metas(plano, ano, {.mtfisTipo = -1, .mtfisReceita = 1, .mtfisDespesa = 3})
+      << ConciliacaoAM::Documentos(plano, {{"IDE", "", 1}, {"ORGAO", "", 1}});
+    return d;
 }
 
 } // namespace ExercicioTresDigitos
