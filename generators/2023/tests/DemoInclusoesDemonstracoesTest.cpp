@@ -139,21 +139,21 @@ TEST_F(Demo2023, TheExercisesStatementsAreWrittenWithoutALogRow)
     // The financial surplus by source, of seven digits, a blank beside
     // each: the cash of each less the INSS withheld (980,00), the suppliers
     // (100,00 and 2117's 2.400,75) and the commitments not yet liquidated
-    // (800,00) of the free resources (1.215.636,46 of cash), the FUNDEB's
+    // (800,00) of the free resources (1.234.136,46 of cash), the FUNDEB's
     // 180.990,35 less the payable 7815's 3.600,00 still owed.
     const QByteArrayList bp = Linhas("BP");
     ASSERT_EQ(bp.size(), 14);
-    EXPECT_EQ(bp.mid(7), (QByteArrayList{"71;1500000; ;1211355,71;", "71;1540000; ;177390,35;", "71;1541000; ;24800,00;",
+    EXPECT_EQ(bp.mid(7), (QByteArrayList{"71;1500000; ;1229855,71;", "71;1540000; ;177390,35;", "71;1541000; ;24800,00;",
                                          "71;1542000; ;31500,00;", "71;1600000; ;2000,00;", "71;1706000; ;250000,00;",
                                          "71;1755000; ;2500,00;"}));
     // One small exercise that closes: BO's, BP's and DVP's totals are their
     // lines' sums, the assets the liabilities and equity, the result the
     // variations' and the balance sheet's, the cash the trial balance's of
-    // May (300,00 and 1.707.126,81 in the cash and the banks; the payable
-    // of 2021 paid on 14 March, 18.500,00, is out of the free resources).
+    // May (300,00 and 1.725.626,81 in the cash and the banks; the payable
+    // of 2021 paid on 14 March, 18.500,00, left the FUNDEB's own money).
     const auto arquivo = [&](const char* nome) { return FixturaDemo::Arquivo(dm->PathCSV, nome); };
     const QStringList demonstracoes =
-        ConciliacaoAM::Demonstracoes(arquivo("BO"), arquivo("BP"), arquivo("DVP"), qint64(170742681));
+        ConciliacaoAM::Demonstracoes(arquivo("BO"), arquivo("BP"), arquivo("DVP"), qint64(172592681));
     EXPECT_TRUE(demonstracoes.isEmpty()) << demonstracoes.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(FixturaDemo::Arquivo(dm->PathCSV, "BP").endsWith('\n'));
 }
