@@ -150,7 +150,12 @@ TEST_F(Demo2023, TheExercisesStatementsAreWrittenWithoutALogRow)
                               "20;124200,00;0,00;4000,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;24700,00;2000,00;0,00;"
                               "1725926,81;0,00;1880826,81;"}));
     EXPECT_FALSE(FixturaDemo::Arquivo(dm->PathCSV, "BF").endsWith('\n'));
-    EXPECT_EQ(Linhas("DVP").size(), 3);
+    // The variations: the IPVA share gross among the transfers received
+    // (1.001.050,80 + its FUNDEB deduction 128.075,20), the deduction among
+    // the transfers granted with the consortium's 4.000,00.
+    EXPECT_EQ(Linhas("DVP"), (QByteArrayList{"10;784155,66;0,00;0,00;1240,35;1129126,00;0,00;2500,00;1917022,01;",
+                                             "20;18400,00;0,00;105000,00;0,00;132075,20;0,00;0,00;0,00;0,00;255475,20;",
+                                             "30;1661546,81;"}));
     EXPECT_EQ(Linhas("DFC").size(), 11);
     // The financial surplus by source, of seven digits, a blank beside
     // each: the cash of each less the INSS withheld (980,00), the suppliers

@@ -119,7 +119,12 @@ TEST_F(Demo2024, TheExercisesStatementsAreWrittenWithoutALogRow)
                               "0,00;0,00;300,00;100,00;2980,00;0,00;69500,00;0,00;0,00;1791566,56;",
                               "20;123700,00;0,00;4000,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;"
                               "0,00;8600,75;2000,00;0,00;1653265,81;0,00;0,00;1791566,56;"}));
-    EXPECT_EQ(Linhas("DVP").size(), 3);
+    // The variations: the IPVA share gross among the transfers received
+    // (1.001.050,80 + its FUNDEB deduction 128.075,20), the deduction among
+    // the transfers granted with the consortium's 4.000,00.
+    EXPECT_EQ(Linhas("DVP"), (QByteArrayList{"10;713895,41;0,00;0,00;1240,35;1129126,00;0,00;2500,00;1846761,76;",
+                                             "20;18400,00;0,00;105000,00;0,00;132075,20;0,00;0,00;0,00;0,00;255475,20;",
+                                             "30;1591286,56;"}));
     EXPECT_EQ(Linhas("DFC").size(), 11);
     // The financial surplus by source, each in three digits beside the
     // former source: the cash of each less the INSS withheld (980,00), the

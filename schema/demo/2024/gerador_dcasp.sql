@@ -5,7 +5,8 @@
 -- revenue realized 1.718.686,56 (taxes 713.895,41: ISS 187.420,66, IPTU
 -- 409.474,60 net of its restitution, ITBI 96.730,00, May's IPTU active
 -- debt less the ISS restitution 20.270,15; yield 1.240,35; current
--- transfers 1.001.050,80: IPVA 512.300,80, FUNDEB 182.450,00, VAAF
+-- transfers 1.001.050,80: IPVA 512.300,80 (640.376,00 less the 20 % the
+-- state keeps for the FUNDEB, 128.075,20), FUNDEB 182.450,00, VAAF
 -- 24.800,00, the amendment 250.000,00, VAAT 31.500,00; the asset sale
 -- 2.500,00), forecast as realized; the expenditure committed 127.700,00
 -- (personnel 18.400,00, the indemnity; other current 109.300,00) and the
@@ -18,8 +19,9 @@
 -- the financial surplus 1.648.285,81 (the 300,00 committed not yet
 -- liquidated a financial liability too) by source, with the source's
 -- three digits beside it (7815's 3.600,00 still owed off 1540000's). The
--- variations: 1.718.686,56 less 127.400,00 (the indemnity 18.400,00, the
--- services 105.000,00, the consortium 4.000,00). The cash flows: 69.500,00
+-- variations: 1.846.761,76 (the IPVA share gross) less 255.475,20 (the
+-- indemnity 18.400,00, the services 105.000,00, the consortium 4.000,00 and
+-- the IPVA's FUNDEB deduction 128.075,20). The cash flows: 69.500,00
 -- to 1.653.265,81 (the operating inflows with the amounts withheld and
 -- returned, 3.080,00; the outflows 138.000,75 with the INSS and the
 -- payables of earlier years paid). The financial balance, 1.791.566,56
@@ -103,11 +105,11 @@ INSERT INTO XMLFORFILES (NOMEARQUIVO, ARQUIVO, DB) VALUES ('BP_REG71_CONSOLIDADO
 </ROWDATA></DATAPACKET>', 1);
 INSERT INTO XMLFORFILES (NOMEARQUIVO, ARQUIVO, DB) VALUES ('DVP_REG10_CONSOLIDADO_2024.XML',
 '<?xml version="1.0" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS><FIELD attrname="TIPO_REGISTRO" fieldtype="string" WIDTH="3"/><FIELD attrname="VL_IMPOSTOS" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="VL_CONTRIBUICOES" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="VL_EXPLORACAO_VENDA" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="VL_AUMENT_FINANCEIRAS" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="VL_TRANSF_DELEG_RECEBIDAS" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="VL_VALORIZ_ATV_DESINC_PASS" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="VL_OUTRAS_AUMENT" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="VL_TOTAL_AUMENT" fieldtype="r8" SUBTYPE="Money"/></FIELDS><PARAMS/></METADATA><ROWDATA>
-<ROW TIPO_REGISTRO="10" VL_IMPOSTOS="713895.41" VL_CONTRIBUICOES="0.00" VL_EXPLORACAO_VENDA="0.00" VL_AUMENT_FINANCEIRAS="1240.35" VL_TRANSF_DELEG_RECEBIDAS="1001050.80" VL_VALORIZ_ATV_DESINC_PASS="0.00" VL_OUTRAS_AUMENT="2500.00" VL_TOTAL_AUMENT="1718686.56"/>
+<ROW TIPO_REGISTRO="10" VL_IMPOSTOS="713895.41" VL_CONTRIBUICOES="0.00" VL_EXPLORACAO_VENDA="0.00" VL_AUMENT_FINANCEIRAS="1240.35" VL_TRANSF_DELEG_RECEBIDAS="1129126.00" VL_VALORIZ_ATV_DESINC_PASS="0.00" VL_OUTRAS_AUMENT="2500.00" VL_TOTAL_AUMENT="1846761.76"/>
 </ROWDATA></DATAPACKET>', 1);
 INSERT INTO XMLFORFILES (NOMEARQUIVO, ARQUIVO, DB) VALUES ('DVP_REG20_CONSOLIDADO_2024.XML',
 '<?xml version="1.0" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS><FIELD attrname="TIPO_REGISTRO" fieldtype="string" WIDTH="3"/><FIELD attrname="VL_DIMINUT_PESSO_ENCARG" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="VL_BENEF_PREVI_ASSIST" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="VL_SERVI_CAPIT_FIXO" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="VL_DIMINUT_FINANCEIRAS" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="VL_TRANSF_DELEG_CONCED" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="VL_DESVAL_ATV_INCORP_PASS" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="VL_DIMINUT_TRIBUT" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="VL_MERCAD_VEND_SERV_PREST" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="VL_OUTRAS_DIMINUT" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="VL_TOTAL_DIMINUT" fieldtype="r8" SUBTYPE="Money"/></FIELDS><PARAMS/></METADATA><ROWDATA>
-<ROW TIPO_REGISTRO="20" VL_DIMINUT_PESSO_ENCARG="18400.00" VL_BENEF_PREVI_ASSIST="0.00" VL_SERVI_CAPIT_FIXO="105000.00" VL_DIMINUT_FINANCEIRAS="0.00" VL_TRANSF_DELEG_CONCED="4000.00" VL_DESVAL_ATV_INCORP_PASS="0.00" VL_DIMINUT_TRIBUT="0.00" VL_MERCAD_VEND_SERV_PREST="0.00" VL_OUTRAS_DIMINUT="0.00" VL_TOTAL_DIMINUT="127400.00"/>
+<ROW TIPO_REGISTRO="20" VL_DIMINUT_PESSO_ENCARG="18400.00" VL_BENEF_PREVI_ASSIST="0.00" VL_SERVI_CAPIT_FIXO="105000.00" VL_DIMINUT_FINANCEIRAS="0.00" VL_TRANSF_DELEG_CONCED="132075.20" VL_DESVAL_ATV_INCORP_PASS="0.00" VL_DIMINUT_TRIBUT="0.00" VL_MERCAD_VEND_SERV_PREST="0.00" VL_OUTRAS_DIMINUT="0.00" VL_TOTAL_DIMINUT="255475.20"/>
 </ROWDATA></DATAPACKET>', 1);
 INSERT INTO XMLFORFILES (NOMEARQUIVO, ARQUIVO, DB) VALUES ('DVP_REG30_CONSOLIDADO_2024.XML',
 '<?xml version="1.0" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS><FIELD attrname="TIPO_REGISTRO" fieldtype="string" WIDTH="3"/><FIELD attrname="VL_RESULT_PATRIM" fieldtype="r8" SUBTYPE="Money"/></FIELDS><PARAMS/></METADATA><ROWDATA>
