@@ -1,5 +1,5 @@
-// Annex VIII of the demo's 2024 books (schema/demo/2024) for the two-month
-// periods the demo's months fill, read against the rows by hand.
+// Annexes VIII and III of the demo's 2024 books (schema/demo/2024) for the
+// two-month periods the demo's months fill, read against the rows by hand.
 #include "annexes/2024/TDmAnexos2024.h"
 
 #include "annexes/tests/2024/BaseAnexos2024.h"
@@ -13,15 +13,15 @@
 namespace TDemoAnexos2024Test_ {
 
 struct DemoAnexos2024 : BaseAnexos2024::Teste {
-    // Annex VIII to `fim`: each row's number (the text before " - ") and its
+    // The annex to `fim`: each row's number (the text before " - ") and its
     // amounts joined by "|", quadro by quadro.
-    std::map<QString, QString> valores(const QDate& fim)
+    std::map<QString, QString> valores(const QDate& fim, const QString& anexo = QStringLiteral("VIII"))
     {
         TDmAnexos2024& m =
             instala(2024, {}, fim, [](TestInstalacao& i) { FixturaDemo::CarregaDoAno(i, QStringLiteral("2024")); });
-        m.imprimir(QStringLiteral("VIII"), false);
+        m.imprimir(anexo, false);
         std::map<QString, QString> r;
-        for (const QString& l : BaseAnexos2024::dump(m, QStringLiteral("VIII")).split(QLatin1Char('\n'))) {
+        for (const QString& l : BaseAnexos2024::dump(m, anexo).split(QLatin1Char('\n'))) {
             const QStringList f = l.split(QLatin1Char('|'));
             int texto = 0;
             while (texto < f.size() && !f[texto].contains(QLatin1String(" - ")))
@@ -31,7 +31,7 @@ struct DemoAnexos2024 : BaseAnexos2024::Teste {
             QStringList v;
             for (int i = texto + 1; i < f.size(); ++i) {
                 bool numero = false;
-                f[i].toDouble(&numero);
+                QString(f[i]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&numero);
                 if (numero)
                     v << f[i];
             }
@@ -65,6 +65,16 @@ TEST_F(DemoAnexos2024, TheFundebOfTheFirstTwoPeriodsIsTheBooks)
         EXPECT_EQ(v.at(QStringLiteral("10")), QLatin1String(c.restos));
         EXPECT_EQ(v.at(QStringLiteral("17")), QLatin1String(c.pagosSemCaixa));
     }
+}
+
+// The IPVA share collected on 29/03 is a FUNDEB base: its 20 %, 128.075,20
+// of 640.376,00, is revenue transferred to the fund (annex III line 6), none
+// in January and February (the ICMS's deductions of the annex rows are of
+// June and December).
+TEST_F(DemoAnexos2024, TheIpvasFundebShareIsTransferredInMarch)
+{
+    EXPECT_EQ(valores(QDate(2024, 2, 29), QStringLiteral("III")).at(QStringLiteral("6")), QLatin1String("0"));
+    EXPECT_EQ(valores(QDate(2024, 4, 30), QStringLiteral("III")).at(QStringLiteral("6")), QLatin1String("128075,2"));
 }
 
 } // namespace TDemoAnexos2024Test_
