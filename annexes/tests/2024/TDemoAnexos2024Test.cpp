@@ -3,6 +3,7 @@
 #include "annexes/2024/TDmAnexos2024.h"
 
 #include "annexes/tests/2024/BaseAnexos2024.h"
+#include "annexes/tests/2024/ValoresDemo.h"
 #include "core/testkit/FixturaDemo.h"
 #include "core/testkit/TestInstalacao.h"
 
@@ -20,24 +21,7 @@ struct DemoAnexos2024 : BaseAnexos2024::Teste {
         TDmAnexos2024& m =
             instala(2024, {}, fim, [](TestInstalacao& i) { FixturaDemo::CarregaDoAno(i, QStringLiteral("2024")); });
         m.imprimir(anexo, false);
-        std::map<QString, QString> r;
-        for (const QString& l : BaseAnexos2024::dump(m, anexo).split(QLatin1Char('\n'))) {
-            const QStringList f = l.split(QLatin1Char('|'));
-            int texto = 0;
-            while (texto < f.size() && !f[texto].contains(QLatin1String(" - ")))
-                ++texto;
-            if (texto == f.size())
-                continue;
-            QStringList v;
-            for (int i = texto + 1; i < f.size(); ++i) {
-                bool numero = false;
-                QString(f[i]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&numero);
-                if (numero)
-                    v << f[i];
-            }
-            r[f[texto].trimmed().section(QLatin1String(" - "), 0, 0)] = v.join(QLatin1Char('|'));
-        }
-        return r;
+        return ValoresDemo::Por_Linha(m, anexo);
     }
 };
 
