@@ -59,14 +59,16 @@ struct DemoBalancete2023 : ::testing::Test {
 
 // By hand, from the monthly packages of January to May: the 2024 rows a
 // year earlier (see generators/2024/tests/DemoBalanceteTest.cpp) with the
-// exercise's own: 4901/1500000 opens May at 1.195.966,06 (the 2024 rows'
-// 1.143.645,31, less the payable of 2021 paid on 14 March, 18.500,00, plus
-// the ITR's transfer of 20 April, 68.420,00, and the payable 2117's
-// 2.400,75, which this exercise does not pay) and closes at 1.215.336,46
-// with May's ITR fines (1.840,25); the suppliers open at 6.000,75 (the
-// payables of earlier years, 30.700,75, less the 24.700,00 paid in March;
-// the months' liquidations all paid), the equity at 38.799,25 (the cash less
-// those payables); the revenue opens at 1.484.096,06 (the months'
+// exercise's own: 4901/1500000 opens May at 1.214.466,06 (the 2024 rows'
+// 1.143.645,31 plus the ITR's transfer of 20 April, 68.420,00, and the
+// payable 2117's 2.400,75, which this exercise does not pay) and closes at
+// 1.233.836,46 with May's ITR fines (1.840,25); the payable of 2021
+// (18.500,00, FUNDEB) is paid on 14 March from the fund's sub-account 7801/4
+// that held its money from the opening (nil in May, so no line); the
+// suppliers open at 6.000,75 (the payables of earlier years, 30.700,75,
+// less the 24.700,00 paid in March; the months' liquidations all paid), the
+// equity at 57.299,25 (the opening cash, 88.000,00, less those payables);
+// the revenue opens at 1.484.096,06 (the months'
 // 1.486.971,46 less the IPTU restituted, 2.875,40) and takes REC's
 // 308.540,75 less ARC's 480,00, its debit the ISS restitution (3.210,00);
 // the expense opens at 120.900,00 and takes LQD's 6.800,00 less ALQ's
@@ -105,8 +107,8 @@ TEST_F(DemoBalancete2023, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock
     EXPECT_EQ(balancete,
               QByteArray("10;111110100;00000000;0,00;D;300,00;0,00;300,00;D;\r\n"
                          "15;111110100;00000000;F;0,00;D;300,00;0,00;300,00;D;\r\n"
-                         "10;111110600;00000000;1409016,06;D;349140,75;51030,00;1707126,81;D;\r\n"
-                         "17;111110600;00000000;F;4901;1500000;0000;1195966,06;D;46400,40;27030,00;1215336,46;D;\r\n"
+                         "10;111110600;00000000;1427516,06;D;349140,75;51030,00;1725626,81;D;\r\n"
+                         "17;111110600;00000000;F;4901;1500000;0000;1214466,06;D;46400,40;27030,00;1233836,46;D;\r\n"
                          "17;111110600;00000000;F;4901;1600000;0000;6000,00;D;0,00;4000,00;2000,00;D;\r\n"
                          "17;111110600;00000000;F;4901;1706000;3110;0,00;D;250000,00;0,00;250000,00;D;\r\n"
                          "17;111110600;00000000;F;4901;1755000;0000;2500,00;D;0,00;0,00;2500,00;D;\r\n"
@@ -116,11 +118,11 @@ TEST_F(DemoBalancete2023, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock
                          "17;111110600;00000000;F;7801;1542000;0000;0,00;D;31500,00;0,00;31500,00;D;\r\n"
                          "10;213110100;00000000;6000,75;C;6800,00;6900,00;6100,75;C;\r\n"
                          "10;218810101;00000000;1020,00;C;1020,00;980,00;980,00;C;\r\n"
-                         "10;231110000;00000000;38799,25;C;0,00;0,00;38799,25;C;\r\n"
+                         "10;231110000;00000000;57299,25;C;0,00;0,00;57299,25;C;\r\n"
                          "10;311110100;00000000;120900,00;D;6800,00;300,00;127400,00;D;\r\n"
                          "10;411210100;00000000;1484096,06;C;3210,00;308060,75;1788946,81;C;\r\n"
-                         "10;721110000;00000000;1528896,06;D;308060,75;3210,00;1833746,81;D;\r\n"
-                         "10;821110000;00000000;1407996,06;C;10710,00;308260,75;1705546,81;C;\r\n"
+                         "10;721110000;00000000;1547396,06;D;308060,75;3210,00;1852246,81;D;\r\n"
+                         "10;821110000;00000000;1426496,06;C;10710,00;308260,75;1724046,81;C;\r\n"
                          "10;821120000;00000000;0,00;C;7000,00;7800,00;800,00;C;\r\n"
                          "10;821130000;00000000;0,00;C;6800,00;6900,00;100,00;C;\r\n"
                          "10;821140000;00000000;120900,00;C;100,00;6500,00;127300,00;C;\r\n"));

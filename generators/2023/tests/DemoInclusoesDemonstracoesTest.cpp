@@ -125,35 +125,59 @@ TEST_F(Demo2023, TheExercisesStatementsAreWrittenWithoutALogRow)
     // commitment 11, in its unit 02001 (no court numbering of its own).
     EXPECT_EQ(Linhas("RPSD"), (QByteArrayList{"10;1;02;02001;02001;11;2021;15032021;1;18500,00;",
                                               "11;1;1540010;18500,00;"}));
-    EXPECT_EQ(Linhas("BO").size(), 10);
-    // The six kinds of resources, each 2500,50 times its place, and their
-    // total, the last line without its end.
+    // The budget balance's earlier balances (no credit opened on the
+    // surplus of 2022) and the payables of earlier years paid: none of the
+    // unprocessed 4971 (2.000,00, 500,00 cancelled), 24.700,00 of the
+    // processed (7815's 6.200,00 and 2021's 18.500,00; 2117's 2.400,75
+    // still owed).
+    const QByteArrayList bo = Linhas("BO");
+    ASSERT_EQ(bo.size(), 10);
+    EXPECT_EQ(bo.mid(3, 2), (QByteArrayList{"20;2;0,00;0,00;", "20;3;0,00;0,00;"}));
+    EXPECT_EQ(bo.mid(8), (QByteArrayList{"40;1;0,00;0,00;0,00;0,00;0,00;0,00;0,00;",
+                                         "50;1;0,00;0,00;24700,00;0,00;0,00;0,00;24700,00;"}));
+    // The financial balance of January to May, the 2024 rows' a year earlier
+    // with the exercise's own: the free revenue 1.296.456,46 (the ITR's
+    // 68.420,00 and fines 1.840,25 more), education 239.990,35, the other
+    // kinds 252.500,00 (the amendment and the asset sale), the commitments
+    // not yet liquidated (800,00) and paid (100,00), the INSS withheld
+    // (2.980,00), the opening cash 88.000,00; against the commitments (free
+    // 124.200,00, health 4.000,00), the payables of earlier years paid
+    // (24.700,00), the INSS paid (2.000,00) and the cash of May,
+    // 1.725.926,81: 1.880.826,81 each; the last line without its end.
     EXPECT_EQ(Linhas("BF"),
-              (QByteArrayList{"10;2500,50;5001,00;7501,50;10002,00;12502,50;15003,00;17503,50;20004,00;22504,50;"
-                              "25005,00;27505,50;30006,00;32506,50;35007,00;37507,50;300060,00;",
-                              "20;2500,50;5001,00;7501,50;10002,00;12502,50;15003,00;17503,50;20004,00;22504,50;"
-                              "25005,00;27505,50;30006,00;32506,50;35007,00;37507,50;300060,00;"}));
+              (QByteArrayList{"10;1296456,46;239990,35;0,00;0,00;0,00;252500,00;0,00;0,00;0,00;800,00;100,00;2980,00;"
+                              "0,00;88000,00;0,00;1880826,81;",
+                              "20;124200,00;0,00;4000,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;24700,00;2000,00;0,00;"
+                              "1725926,81;0,00;1880826,81;"}));
     EXPECT_FALSE(FixturaDemo::Arquivo(dm->PathCSV, "BF").endsWith('\n'));
-    EXPECT_EQ(Linhas("DVP").size(), 3);
+    // The variations: the IPVA share gross among the transfers received
+    // (1.001.050,80 + its FUNDEB deduction 128.075,20), the deduction among
+    // the transfers granted with the consortium's 4.000,00.
+    EXPECT_EQ(Linhas("DVP"), (QByteArrayList{"10;784155,66;0,00;0,00;1240,35;1129126,00;0,00;2500,00;1917022,01;",
+                                             "20;18400,00;0,00;105000,00;0,00;132075,20;0,00;0,00;0,00;0,00;255475,20;",
+                                             "30;1661546,81;"}));
     EXPECT_EQ(Linhas("DFC").size(), 11);
     // The financial surplus by source, of seven digits, a blank beside
     // each: the cash of each less the INSS withheld (980,00), the suppliers
     // (100,00 and 2117's 2.400,75) and the commitments not yet liquidated
-    // (800,00) of the free resources (1.215.636,46 of cash), the FUNDEB's
+    // (800,00) of the free resources (1.234.136,46 of cash), the FUNDEB's
     // 180.990,35 less the payable 7815's 3.600,00 still owed.
     const QByteArrayList bp = Linhas("BP");
     ASSERT_EQ(bp.size(), 14);
-    EXPECT_EQ(bp.mid(7), (QByteArrayList{"71;1500000; ;1211355,71;", "71;1540000; ;177390,35;", "71;1541000; ;24800,00;",
+    // No guarantee, agreement or contract control account in the trial
+    // balance of May: the contingent acts are nil.
+    EXPECT_EQ(bp[5], QByteArray("60;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;"));
+    EXPECT_EQ(bp.mid(7), (QByteArrayList{"71;1500000; ;1229855,71;", "71;1540000; ;177390,35;", "71;1541000; ;24800,00;",
                                          "71;1542000; ;31500,00;", "71;1600000; ;2000,00;", "71;1706000; ;250000,00;",
                                          "71;1755000; ;2500,00;"}));
     // One small exercise that closes: BO's, BP's and DVP's totals are their
     // lines' sums, the assets the liabilities and equity, the result the
     // variations' and the balance sheet's, the cash the trial balance's of
-    // May (300,00 and 1.707.126,81 in the cash and the banks; the payable
-    // of 2021 paid on 14 March, 18.500,00, is out of the free resources).
+    // May (300,00 and 1.725.626,81 in the cash and the banks; the payable
+    // of 2021 paid on 14 March, 18.500,00, left the FUNDEB's own money).
     const auto arquivo = [&](const char* nome) { return FixturaDemo::Arquivo(dm->PathCSV, nome); };
     const QStringList demonstracoes =
-        ConciliacaoAM::Demonstracoes(arquivo("BO"), arquivo("BP"), arquivo("DVP"), qint64(170742681));
+        ConciliacaoAM::Demonstracoes(arquivo("BO"), arquivo("BP"), arquivo("DVP"), qint64(172592681));
     EXPECT_TRUE(demonstracoes.isEmpty()) << demonstracoes.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(FixturaDemo::Arquivo(dm->PathCSV, "BP").endsWith('\n'));
 }

@@ -198,10 +198,11 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
 
 // The bank statements of May as the user imports them: each account's
 // statement balance (the entries the bank booked by 31 May) and its open
-// items give the book balance (4901: 1.467.996,21, February's to April's
-// entries, the payable of 2021 paid on 14 March, 18.500,00, and the ITR's
-// 68.420,00 of 20 April on it, and the fines' 1.840,25 not yet on the
-// statement; 4931: nil; 7801: 236.050,00 and the yield's 1.240,35);
+// items give the book balance (4901: 1.486.496,21, February's to April's
+// entries and the ITR's 68.420,00 of 20 April on it, and the fines'
+// 1.840,25 not yet on the statement; 4931: nil; 7801: 236.050,00, the
+// payable of 2021's 18.500,00 in and out of its sub-account 4, and the
+// yield's 1.240,35);
 // the bank field of record 10 is, as the layout defines it, the statement
 // entries the bank has not booked in the exercise by then: none.
 TEST_F(DemoMaio2023, TheBankStatementsOfMayReconcileWithTheBooks)
@@ -220,7 +221,7 @@ TEST_F(DemoMaio2023, TheBankStatementsOfMayReconcileWithTheBooks)
     for (const QByteArray& linha : concibanc.split('\n'))
         if (linha.startsWith("10;"))
             contas << linha.trimmed();
-    EXPECT_EQ(contas, (QByteArrayList{"10;02;4901;0,00;1469836,46;", "10;02;4931;0,00;0,00;", "10;02;7801;0,00;237290,35;"}));
+    EXPECT_EQ(contas, (QByteArrayList{"10;02;4901;0,00;1488336,46;", "10;02;4931;0,00;0,00;", "10;02;7801;0,00;237290,35;"}));
 }
 
 // The monthly run of May with every file ticked: each file holds the
@@ -518,9 +519,18 @@ TEST_F(DemoMaio2023, FebruaryToAprilAreCleanPackagesOfTheBooks)
         const auto conteudo = ZipLido::Conteudo(r.pacote);
         ASSERT_TRUE(conteudo.has_value());
         QStringList d = ConciliacaoAM::Diferencas(*conteudo);
-        d << ConciliacaoAM::Livros(*conteudo, {.ano = 2023, .mes = mes, .sem = {}}) << ConciliacaoAM::Extras(*conteudo)
-          << ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2023::Campos());
+        d << ConciliacaoAM::Livros(*conteudo, {.ano = 2023, .mes = mes, .sem = {}}) << ConciliacaoAM::Fontes(*conteudo)
+          << ConciliacaoAM::Extras(*conteudo) << ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2023::Campos());
         EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+        if (mes == 3) {
+            // The state credits the IPVA share net of the 20 % it keeps for
+            // the FUNDEB (512.300,80 of 640.376,00): REC sends the share
+            // gross and its deduction, both of the free resources.
+            const QByteArray rec = conteudo->at(QStringLiteral("REC.CSV"));
+            EXPECT_TRUE(rec.contains(";02;2; ;17215101;640376,00;\r\n")) << rec.toStdString();
+            EXPECT_TRUE(rec.contains(";02;1;95;17215101;128075,20;\r\n")) << rec.toStdString();
+            EXPECT_TRUE(rec.contains(";1500000;0000; ; ; ; ; ; ;128075,20;\r\n")) << rec.toStdString();
+        }
         dialogos.Clear();
     }
 }

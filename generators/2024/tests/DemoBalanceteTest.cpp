@@ -29,7 +29,8 @@ using DemoBalancete2024 = DemoAno2024::Execucao;
 // source opens and closes as CTB's balances (4901/1500000 1.143.645,31 to
 // 1.161.175,46: January's 57.200,00, the 300,00 deposited back on 28/02,
 // the collections of February to April (ISS 187.420,66, IPTU 412.350,00,
-// IPVA 512.300,80, ITBI 96.730,00, less the IPTU restituted, 2.875,40) less
+// IPVA 640.376,00 less its FUNDEB deduction 128.075,20, ITBI 96.730,00, less
+// the IPTU restituted, 2.875,40) less
 // the payments of 4304 (60.000,00, 980,00 of it withheld and paid to the
 // INSS on 15/04), 4305 (40.000,00), 4705 (18.400,00, 1.020,00 of it
 // withheld) and the payable 2117 (2.400,75); 4901/1600000 6.000,00 to

@@ -96,9 +96,35 @@ TEST_F(Demo2024, TheExercisesStatementsAreWrittenWithoutALogRow)
     // CO 1001, in its unit 02001 (no court numbering of its own).
     EXPECT_EQ(Linhas("RPSD"), (QByteArrayList{"10;1;02;02001;02001;2117;2017;21082017;1;2400,75;",
                                               "11;1;1500000;1001;2400,75;"}));
-    EXPECT_EQ(Linhas("BO").size(), 10);
-    EXPECT_EQ(Linhas("BF").size(), 2);
-    EXPECT_EQ(Linhas("DVP").size(), 3);
+    // The budget balance's earlier balances (no credit opened on the
+    // surplus of 2023) and the payables of earlier years paid: none of the
+    // unprocessed 4971 (2.000,00, 500,00 cancelled), 8.600,75 of the
+    // processed (2117's 2.400,75 and 7815's 6.200,00 of 12.200,75).
+    const QByteArrayList bo = Linhas("BO");
+    ASSERT_EQ(bo.size(), 10);
+    EXPECT_EQ(bo.mid(3, 2), (QByteArrayList{"20;2;0,00;0,00;", "20;3;0,00;0,00;"}));
+    EXPECT_EQ(bo.mid(8), (QByteArrayList{"40;1;0,00;0,00;0,00;0,00;0,00;0,00;0,00;",
+                                         "50;1;0,00;0,00;8600,75;0,00;0,00;0,00;8600,75;"}));
+    // The financial balance of January to May: the revenue by its sources'
+    // kinds (free 1.226.196,21: taxes 713.895,41 and IPVA 512.300,80;
+    // education, the FUNDEB's 1540000/1541000/1542000, 239.990,35; the
+    // amendment 250.000,00; the asset sale 2.500,00), the commitments not
+    // yet liquidated (300,00) and paid (100,00) as payables, the INSS
+    // withheld (980,00 + 1.020,00 + 980,00) and the opening cash 69.500,00;
+    // against the commitments (free 123.700,00, health's consortium
+    // 4.000,00), the payables of earlier years paid (8.600,75), the INSS paid
+    // (2.000,00) and the cash of May, 1.653.265,81: 1.791.566,56 each.
+    EXPECT_EQ(Linhas("BF"),
+              (QByteArrayList{"10;1226196,21;239990,35;0,00;0,00;250000,00;0,00;2500,00;0,00;0,00;0,00;0,00;0,00;0,00;"
+                              "0,00;0,00;300,00;100,00;2980,00;0,00;69500,00;0,00;0,00;1791566,56;",
+                              "20;123700,00;0,00;4000,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;"
+                              "0,00;8600,75;2000,00;0,00;1653265,81;0,00;0,00;1791566,56;"}));
+    // The variations: the IPVA share gross among the transfers received
+    // (1.001.050,80 + its FUNDEB deduction 128.075,20), the deduction among
+    // the transfers granted with the consortium's 4.000,00.
+    EXPECT_EQ(Linhas("DVP"), (QByteArrayList{"10;713895,41;0,00;0,00;1240,35;1129126,00;0,00;2500,00;1846761,76;",
+                                             "20;18400,00;0,00;105000,00;0,00;132075,20;0,00;0,00;0,00;0,00;255475,20;",
+                                             "30;1591286,56;"}));
     EXPECT_EQ(Linhas("DFC").size(), 11);
     // The financial surplus by source, each in three digits beside the
     // former source: the cash of each less the INSS withheld (980,00), the
@@ -108,6 +134,9 @@ TEST_F(Demo2024, TheExercisesStatementsAreWrittenWithoutALogRow)
     // without its end.
     const QByteArrayList bp = Linhas("BP");
     ASSERT_EQ(bp.size(), 14);
+    // No guarantee, agreement or contract control account in the trial
+    // balance of May: the contingent acts are nil.
+    EXPECT_EQ(bp[5], QByteArray("60;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;"));
     EXPECT_EQ(bp.mid(7), (QByteArrayList{"71;150;1500000;1160095,46;", "71;154;1540000;177390,35;",
                                          "71;154;1541000;24800,00;", "71;154;1542000;31500,00;",
                                          "71;160;1600000;2000,00;", "71;170;1706000;250000,00;",

@@ -455,6 +455,15 @@ TEST_F(DemoPacoteJaneiro2024, FebruaryToAprilAreCleanPackagesOfTheBooks)
         d << ConciliacaoAM::Livros(*conteudo, {.ano = 2024, .mes = mes, .sem = {}}) << ConciliacaoAM::Fontes(*conteudo)
           << ConciliacaoAM::Extras(*conteudo) << ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2024::Campos());
         EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+        if (mes == 3) {
+            // The state credits the IPVA share net of the 20 % it keeps for
+            // the FUNDEB (512.300,80 of 640.376,00): REC sends the share
+            // gross and its deduction, both of the free resources.
+            const QByteArray rec = conteudo->at(QStringLiteral("REC.CSV"));
+            EXPECT_TRUE(rec.contains(";02;2; ;17215101;640376,00;\r\n")) << rec.toStdString();
+            EXPECT_TRUE(rec.contains(";02;1;95;17215101;128075,20;\r\n")) << rec.toStdString();
+            EXPECT_TRUE(rec.contains(";1500000;0000; ; ; ; ; ; ;128075,20;\r\n")) << rec.toStdString();
+        }
         dialogos.Clear();
     }
 }

@@ -15,26 +15,27 @@ UPDATE CONPLA_TCE_MES SET DEBIT = DEBIT + 500, SALDO_FINAL = SALDO_FINAL + 500
 UPDATE CONPLA_TCE_MES SET CREDI = CREDI + 500, SALDO_FINAL = SALDO_FINAL - 500
  WHERE UG = 1 AND BALCO = '821120000' AND MES = '05';
 -- The payable of 2021 that the previous exercise inscribed (education's
--- commitment 11, 18.500,00) is owed to the supplier when the year opens,
--- out of the opening cash: the equity opens 18.500,00 lower, at 38.799,25. Paid on 14 March
--- from the collection account's free resources, it leaves the bank and the
--- available resources (721110000 against 821110000) and settles the
--- supplier, so May opens 4901/1500000 at 38.020,00.
+-- commitment 11, 18.500,00, of the FUNDEB's source 1540010) is owed to the
+-- supplier when the year opens, and its FUNDEB money is in the fund's
+-- account (7801/4) from the opening: the cash, the available resources
+-- (721110000 against 821110000) and the supplier open 18.500,00 higher, the
+-- equity at 57.299,25 as the 2024 rows. Paid on 14 March from that
+-- sub-account, it leaves the bank and the available resources and settles
+-- the supplier, so May opens as the 2024 rows left it.
 UPDATE CONPLA_TCE_MES SET SALDO_INICIAL = SALDO_INICIAL - 18500, SALDO_FINAL = SALDO_FINAL - 18500
  WHERE UG = 1 AND BALCO = '213110100' AND MES IN ('00', '01', '02');
 UPDATE CONPLA_TCE_MES SET SALDO_INICIAL = SALDO_INICIAL - 18500, DEBIT = DEBIT + 18500
  WHERE UG = 1 AND BALCO = '213110100' AND MES = '03';
 UPDATE CONPLA_TCE_MES SET SALDO_INICIAL = SALDO_INICIAL + 18500, SALDO_FINAL = SALDO_FINAL + 18500
- WHERE UG = 1 AND BALCO = '231110000';
-UPDATE CONPLA_TCE_MES SET CREDI = CREDI + 18500, SALDO_FINAL = SALDO_FINAL - 18500
+ WHERE UG = 1 AND BALCO IN ('111110600', '721110000') AND MES IN ('00', '01', '02');
+UPDATE CONPLA_TCE_MES SET SALDO_INICIAL = SALDO_INICIAL + 18500, CREDI = CREDI + 18500
  WHERE UG = 1 AND BALCO IN ('111110600', '721110000') AND MES = '03';
 UPDATE CONPLA_TCE_MES SET SALDO_INICIAL = SALDO_INICIAL - 18500, SALDO_FINAL = SALDO_FINAL - 18500
- WHERE UG = 1 AND BALCO IN ('111110600', '721110000') AND MES IN ('04', '05');
-UPDATE CONPLA_TCE_MES SET DEBIT = DEBIT + 18500, SALDO_FINAL = SALDO_FINAL + 18500
+ WHERE UG = 1 AND BALCO = '821110000' AND MES IN ('00', '01', '02');
+UPDATE CONPLA_TCE_MES SET SALDO_INICIAL = SALDO_INICIAL - 18500, DEBIT = DEBIT + 18500
  WHERE UG = 1 AND BALCO = '821110000' AND MES = '03';
-UPDATE CONPLA_TCE_MES SET SALDO_INICIAL = SALDO_INICIAL + 18500, SALDO_FINAL = SALDO_FINAL + 18500
- WHERE UG = 1 AND BALCO = '821110000' AND MES IN ('04', '05');
-INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, ISF, CONTA, FONINDUSO, FONGRUPO, FONCODIGO) VALUES (1, '111110600', '2023-03-14', '10', 0, 18500, 'F', '4901', '1', '500', '000');
+INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, ISF, CONTA, FONINDUSO, FONGRUPO, FONCODIGO) VALUES (1, '111110600', '2023-01-02', '1', 18500, 0, 'F', '7801', '1', '540', '010');
+INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, ISF, CONTA, FONINDUSO, FONGRUPO, FONCODIGO) VALUES (1, '111110600', '2023-03-14', '10', 0, 18500, 'F', '7801', '1', '540', '010');
 -- The rural land tax's transfer of 20 April (68.420,00) reaches the
 -- collection account's free resources that day: April's revenue, bank and
 -- available resources take it, and May opens with it.

@@ -1,0 +1,53 @@
+// Annexes VIII and III of the demo's 2023 books (the 2024 rows a year
+// earlier with schema/demo/2023) for the two-month periods the demo's
+// months fill, read against the rows by hand.
+#include "annexes/tests/2023/BaseAnexos2023.h"
+#include "annexes/tests/2024/ValoresDemo.h"
+#include "core/testkit/FixturaDemo.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/testkit/GoldenFile.h"
+
+#include <QDate>
+#include <QDir>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace TDemoAnexos2023Test_ {
+
+struct DemoAnexos2023 : BaseAnexos2023::Teste {
+    std::map<QString, QString> valores(const QDate& fim, const QString& anexo)
+    {
+        TDmAnexos2024& m = instala(2023, {}, fim, [](TestInstalacao& i) {
+            FixturaDemo::IniDemo(i);
+            FixturaDemo::ExecutaUmAnoAntes(i, i.Ano(), QDir(GoldenFile::SourcePath(QStringLiteral("schema/demo/2024"))),
+                                           QStringLiteral("2023"), QStringLiteral("2024"));
+        });
+        m.imprimir(anexo, false);
+        return ValoresDemo::Por_Linha(m, anexo);
+    }
+};
+
+// As the 2024 rows a year earlier: the FUNDEB's transfer of 10/03
+// (182.450,00) and the VAAF of 15/04 (24.800,00) to April, nothing before;
+// the exercise's FUNDEB commitments made in June, no payable of the exercise
+// to April; the IPVA share of 29/03 transferring its 20 % (128.075,20) to the
+// fund.
+TEST_F(DemoAnexos2023, TheFundebOfTheFirstTwoPeriodsIsTheBooks)
+{
+    struct Caso {
+        QDate fim;
+        const char *impostos, *vaaf, *total, *restos, *transferidas;
+    };
+    for (const Caso& c : {Caso{QDate(2023, 2, 28), "0", "0", "0", "0|0|0|0|0", "0"},
+                          Caso{QDate(2023, 4, 30), "182450", "24800", "207250", "0|0|0|0|0", "128075,2"}}) {
+        SCOPED_TRACE(c.fim.toString(Qt::ISODate).toStdString());
+        const std::map<QString, QString> viii = valores(c.fim, QStringLiteral("VIII"));
+        EXPECT_EQ(viii.at(QStringLiteral("1.1")), QLatin1String(c.impostos));
+        EXPECT_EQ(viii.at(QStringLiteral("2.1")), QLatin1String(c.vaaf));
+        EXPECT_EQ(viii.at(QStringLiteral("5")), QLatin1String(c.total));
+        EXPECT_EQ(viii.at(QStringLiteral("10")), QLatin1String(c.restos));
+        EXPECT_EQ(valores(c.fim, QStringLiteral("III")).at(QStringLiteral("6")), QLatin1String(c.transferidas));
+    }
+}
+
+} // namespace TDemoAnexos2023Test_

@@ -1,0 +1,64 @@
+// Annexes VIII and III of the demo's 2024 books (schema/demo/2024) for the
+// two-month periods the demo's months fill, read against the rows by hand.
+#include "annexes/2024/TDmAnexos2024.h"
+
+#include "annexes/tests/2024/BaseAnexos2024.h"
+#include "annexes/tests/2024/ValoresDemo.h"
+#include "core/testkit/FixturaDemo.h"
+#include "core/testkit/TestInstalacao.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace TDemoAnexos2024Test_ {
+
+struct DemoAnexos2024 : BaseAnexos2024::Teste {
+    // The annex to `fim`: each row's number (the text before " - ") and its
+    // amounts joined by "|", quadro by quadro.
+    std::map<QString, QString> valores(const QDate& fim, const QString& anexo = QStringLiteral("VIII"))
+    {
+        TDmAnexos2024& m =
+            instala(2024, {}, fim, [](TestInstalacao& i) { FixturaDemo::CarregaDoAno(i, QStringLiteral("2024")); });
+        m.imprimir(anexo, false);
+        return ValoresDemo::Por_Linha(m, anexo);
+    }
+};
+
+// The FUNDEB's revenue reaches the books on its days (the transfer of
+// 10/03, 182.450,00; the VAAF of 15/04, 24.800,00): none in January and
+// February, 207.250,00 to April. The exercise's FUNDEB commitments of the
+// annex rows (the teachers' pay, 248.000,00, and the VAAF's 22.600,00) are
+// made in June, after the months the demo books (no EMP sends them before):
+// no payable of the exercise to April. The payable 7815 of 2023 (9.800,00
+// owed, 3.500,00 of its source's cash at the opening) is paid on 11/03,
+// 6.200,00: 2.700,00 of it beyond that cash, in the second period only.
+TEST_F(DemoAnexos2024, TheFundebOfTheFirstTwoPeriodsIsTheBooks)
+{
+    struct Caso {
+        QDate fim;
+        const char *impostos, *vaaf, *total, *restos, *pagosSemCaixa;
+    };
+    for (const Caso& c : {Caso{QDate(2024, 2, 29), "0", "0", "0", "0|0|0|0|0", "0|0|0"},
+                          Caso{QDate(2024, 4, 30), "182450", "24800", "207250", "0|0|0|0|0", "0|0|2700"}}) {
+        SCOPED_TRACE(c.fim.toString(Qt::ISODate).toStdString());
+        const std::map<QString, QString> v = valores(c.fim);
+        EXPECT_EQ(v.at(QStringLiteral("1.1")), QLatin1String(c.impostos));
+        EXPECT_EQ(v.at(QStringLiteral("2.1")), QLatin1String(c.vaaf));
+        EXPECT_EQ(v.at(QStringLiteral("5")), QLatin1String(c.total));
+        EXPECT_EQ(v.at(QStringLiteral("10")), QLatin1String(c.restos));
+        EXPECT_EQ(v.at(QStringLiteral("17")), QLatin1String(c.pagosSemCaixa));
+    }
+}
+
+// The IPVA share collected on 29/03 is a FUNDEB base: its 20 %, 128.075,20
+// of 640.376,00, is revenue transferred to the fund (annex III line 6), none
+// in January and February (the ICMS's deductions of the annex rows are of
+// June and December).
+TEST_F(DemoAnexos2024, TheIpvasFundebShareIsTransferredInMarch)
+{
+    EXPECT_EQ(valores(QDate(2024, 2, 29), QStringLiteral("III")).at(QStringLiteral("6")), QLatin1String("0"));
+    EXPECT_EQ(valores(QDate(2024, 4, 30), QStringLiteral("III")).at(QStringLiteral("6")), QLatin1String("128075,2"));
+}
+
+} // namespace TDemoAnexos2024Test_
