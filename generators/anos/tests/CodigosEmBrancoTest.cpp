@@ -282,6 +282,24 @@ const std::vector<Caso> kUnidades = {
 // agreement names it so. Each case clears an agreement's court number and
 // reads a line that cites it.
 const std::vector<Caso> kConvenios = {
+    // The received agreements' register itself, its record 10 and its
+    // amendments'.
+    {"CONV record 10 agreement", "2022", {"AM", "CONV", "maio", "05"},
+     {"2022", "2021", "2020", "2019", "2018"},
+     {QStringLiteral("UPDATE CADCONV SET NUMCONV_PADRAOTCE = '' WHERE PK_CADCONV = 1")},
+     "^10;1;02;", ";12/2022;10052022;"},
+    {"CONV record 20 agreement", "2022", {"AM", "CONV", "maio", "05"},
+     {"2022", "2021", "2020"},
+     {QStringLiteral("UPDATE CADCONV SET NUMCONV_PADRAOTCE = '' WHERE PK_CADCONV = 1")},
+     "^20;02;[^;]*;10052022;01;1;", ";12/2022;"},
+    {"CONV record 10 agreement, from 2023", "2026", {"AM", "CONV", "maio", "05"},
+     {"2026", "2025", "2024", "2023"},
+     {QStringLiteral("UPDATE CADCONV SET NUMCONV_PADRAOTCE = '' WHERE PK_CADCONV = 1")},
+     "^10;1;02;", ";12/2026;10052026;"},
+    {"CONV record 20 agreement, from 2023", "2026", {"AM", "CONV", "maio", "05"},
+     {"2026", "2025", "2024", "2023"},
+     {QStringLiteral("UPDATE CADCONV SET NUMCONV_PADRAOTCE = '' WHERE PK_CADCONV = 1")},
+     "^20;02;[^;]*;10052026;01;1;", ";12/2026;"},
     // A commitment of a received agreement,
     {"EMP record 10 agreement", "2022", {"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6},
      {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"},
