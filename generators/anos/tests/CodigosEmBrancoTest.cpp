@@ -277,6 +277,77 @@ const std::vector<Caso> kUnidades = {
      "^10;02;[^;]*;99;SECRETARIA MUNICIPAL DE EDUCACAO", "10;02;02001;99;"},
 };
 
+// An agreement whose court number is empty is registered by its own number
+// (CONV, CONGE, as CTB names its account's): every file that cites the
+// agreement names it so. Each case clears an agreement's court number and
+// reads a line that cites it.
+const std::vector<Caso> kConvenios = {
+    // The received agreements' register itself, its record 10 and its
+    // amendments'.
+    {"CONV record 10 agreement", "2022", {"AM", "CONV", "maio", "05"},
+     {"2022", "2021", "2020", "2019", "2018"},
+     {QStringLiteral("UPDATE CADCONV SET NUMCONV_PADRAOTCE = '' WHERE PK_CADCONV = 1")},
+     "^10;1;02;", ";12/2022;10052022;"},
+    {"CONV record 20 agreement", "2022", {"AM", "CONV", "maio", "05"},
+     {"2022", "2021", "2020"},
+     {QStringLiteral("UPDATE CADCONV SET NUMCONV_PADRAOTCE = '' WHERE PK_CADCONV = 1")},
+     "^20;02;[^;]*;10052022;01;1;", ";12/2022;"},
+    {"CONV record 10 agreement, from 2023", "2026", {"AM", "CONV", "maio", "05"},
+     {"2026", "2025", "2024", "2023"},
+     {QStringLiteral("UPDATE CADCONV SET NUMCONV_PADRAOTCE = '' WHERE PK_CADCONV = 1")},
+     "^10;1;02;", ";12/2026;10052026;"},
+    {"CONV record 20 agreement, from 2023", "2026", {"AM", "CONV", "maio", "05"},
+     {"2026", "2025", "2024", "2023"},
+     {QStringLiteral("UPDATE CADCONV SET NUMCONV_PADRAOTCE = '' WHERE PK_CADCONV = 1")},
+     "^20;02;[^;]*;10052026;01;1;", ";12/2026;"},
+    // A commitment of a received agreement,
+    {"EMP record 10 agreement", "2022", {"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"},
+     {QStringLiteral("UPDATE CADCONV SET NUMCONV_PADRAOTCE = '' WHERE PK_CADCONV = 1")},
+     "^10;02;02001;04;122;0002;2005; ;339030;01;000459;", ";1;5/2022;10032022;"},
+    // of a granted one,
+    {"EMP record 10 granted agreement", "2022", {"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"},
+     {QStringLiteral("UPDATE CADCONV SET NUMCONV_PADRAOTCE = '' WHERE PK_CADCONV = 2")},
+     "^10;02;02002;08;244;0003;2010; ;339039;01;000460;", ";1;2/2022;"},
+    // an earlier commitment linked to an agreement in the month,
+    {"EMP record 30 agreement", "2022", {"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"},
+     {QStringLiteral("UPDATE CADCONV SET NUMCONV_PADRAOTCE = '' WHERE PK_CADCONV = 3")},
+     "^30;02;02001;000448;", ";6/2022;"},
+    // a collection of an agreement's revenue,
+    {"REC record 11 agreement", "2021", {"AM", "REC", "receitas_do_mes", "05"},
+     {"2022", "2021", "2020", "2019"},
+     {QStringLiteral("UPDATE CADCONV SET NUMCONV_PADRAOTCE = '' WHERE PK_CADCONV = 1")},
+     "^11;[0-9]+;123;.*;10022021;", ";12/2021;10022021;"},
+    {"REC record 11 agreement, from 2023", "2023", {"AM", "REC", "documentos_obrigatorios", "05"},
+     {"2026", "2025", "2024", "2023"},
+     {QStringLiteral("UPDATE CADCONV SET NUMCONV_PADRAOTCE = '' WHERE PK_CADCONV = 5")},
+     "^11;[0-9]+;1570000;.*;03112022;", ";0012/2022;03112022;"},
+    // its reversal,
+    {"ARC record 21 agreement", "2021", {"AM", "ARC", "convenio", "05"},
+     {"2022", "2021", "2020", "2019"},
+     {QStringLiteral("UPDATE CADCONV SET NUMCONV_PADRAOTCE = '' WHERE PK_CADCONV = 1")},
+     "^21;[0-9]+;123;.*;10022021;", ";12/2021;10022021;"},
+    // an account changed by an agreement signed in the month,
+    {"CTB record 40 agreement", "2018", {"AM", "CTB", "convenios_e_caixa", "05"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"},
+     {QStringLiteral("UPDATE CADCONV SET NUMCONV_PADRAOTCE = '' WHERE PK_CADCONV = 3")},
+     "^40;02;6030;", ";77;03052018;"},
+    // and the granted agreements' own records: the agreement,
+    {"CONGE record 10 agreement", "2022",
+     {.pacote = "AM", .arquivo = "CONGE", .caso = "maio", .mes = "05", .anterior = "maio_2021.sql"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"},
+     {QStringLiteral("UPDATE CADCONV SET NUMCONV_PADRAOTCE = '' WHERE PK_CADCONV = 102")},
+     "^10;.*;SUBVENCAO SOCIAL;10032022;", ";2/2022;"},
+    // its instalment paid.
+    {"CONGE record 30 agreement", "2022",
+     {.pacote = "AM", .arquivo = "CONGE", .caso = "maio", .mes = "05", .anterior = "maio_2021.sql"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"},
+     {QStringLiteral("UPDATE CADCONV SET NUMCONV_PADRAOTCE = '' WHERE PK_CADCONV = 102")},
+     "^30;02;[^;]*;[^;]*;([^;]*;)?10032022;1;15052022;", ";2/2022;"},
+};
+
 void Confere(const std::vector<Caso>& casos)
 {
     for (const Caso& c : casos) {
@@ -317,6 +388,11 @@ TEST(CodigosEmBranco, AnEmptyCourtCodeOrTextReadsAsNone)
 TEST(CodigosEmBranco, AUnitWithAnEmptyCourtCodeIsNamedAsTheUnitsFileNamesIt)
 {
     Confere(kUnidades);
+}
+
+TEST(CodigosEmBranco, AnAgreementIsNamedAsItsRegisterNamesIt)
+{
+    Confere(kConvenios);
 }
 
 // A person without a registration date changed in the month: sent as

@@ -23,6 +23,12 @@ QString antesDaBarra(const QString& coluna)
 
 } // namespace TModuloReceitas_
 
+QString TModuloReceitas::SQL_Numero_Convenio(const QString& alias)
+{
+    return QStringLiteral("COALESCE(NULLIF(TRIM(") + alias + QStringLiteral(".NUMCONV_PADRAOTCE), ''), ") + alias
+           + QStringLiteral(".NUMCONV)");
+}
+
 QString TModuloReceitas::SQL_Numero_Contrato(const QString& alias)
 {
     using TModuloReceitas_::antesDaBarra;
@@ -62,8 +68,8 @@ QString TModuloReceitas::SQL_Receitas_Mes(bool correcao, bool detalhe, bool dedu
                + SQL_Receita_RPPS(QStringLiteral("rto"))
                + QStringLiteral(") THEN f.audesp_numero END AS nroDocumento, CASE WHEN ")
                + SQL_Fonte_Convenio(QStringLiteral("rd"))
-               + QStringLiteral(" THEN COALESCE(NULLIF(TRIM(cv.numconv_padraotce), ''), cv.numconv) END AS nroConvenio, "
-                                "CASE WHEN ")
+               + QStringLiteral(" THEN ") + SQL_Numero_Convenio(QStringLiteral("cv"))
+               + QStringLiteral(" END AS nroConvenio, CASE WHEN ")
                + SQL_Fonte_Convenio(QStringLiteral("rd")) + QStringLiteral(" THEN cv.dtassi END AS dataAssinatura, CASE WHEN ")
                + SQL_Fonte_OperacaoCredito(QStringLiteral("rd")) + QStringLiteral(" THEN ")
                + SQL_Numero_Contrato(QStringLiteral("ct")) + QStringLiteral(" END AS nroContratoOp, CASE WHEN ")

@@ -12,6 +12,12 @@ public:
     // CONTRATO_XML (CONTRATONUM when it is empty) up to its first "/" unless
     // it begins with one; when that is empty, the same of CODIGO.
     static QString SQL_Numero_Contrato(const QString& alias);
+    // An agreement's number, `alias` its CADCONV: the court's number, or its
+    // own when that is null or blank. The registers (CONV, CONGE) and every
+    // file that cites the agreement (EMP, REC, CTB) name it alike, or the
+    // court finds no agreement of that number; a blank number is a rejected
+    // record.
+    static QString SQL_Numero_Convenio(const QString& alias);
     // The month's revenue postings of the entity, plain revenues then
     // deductions, with their deduction flag, identifier and nature:
     // collections (REC) or reversals (`correcao`, ARC), by transfer and

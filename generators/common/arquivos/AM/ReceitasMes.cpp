@@ -214,8 +214,9 @@ QString SQL_Documentos(const QString& fonte, const QString& rpps, const QString&
            + QStringLiteral(" THEN CASE f.codtip WHEN '02' THEN '1' WHEN '01' THEN '2' END END "
                             "AS tipoDocumento, CASE WHEN ")
            + rpps + QStringLiteral(" THEN f.audesp_numero END AS nroDocumento, CASE WHEN ") + convenio
-           + QStringLiteral(" THEN COALESCE(cv.numconv_padraotce, cv.numconv) END AS nroConvenio, "
-                            "CASE WHEN ")
+           // The agreement as its register names it (a blank court number is none).
+           + QStringLiteral(" THEN ") + TModuloGerador::SQL_Numero_Convenio(QStringLiteral("cv"))
+           + QStringLiteral(" END AS nroConvenio, CASE WHEN ")
            + convenio + QStringLiteral(" THEN cv.dtassi END AS dataAssinatura, ");
 }
 

@@ -516,10 +516,12 @@ void Registro50(TModuloGerador& dm, TClientDataSet& cds, const TTabelas& t)
 }
 
 // The columns every record reads of its agreement (alias A, unit C), the
-// instrument type where the year's layout has it.
+// instrument type where the year's layout has it. The number as the files
+// that cite the agreement (EMP) send it: a blank court number is none.
 QString Comuns(bool instrumento)
 {
-    return QStringLiteral("COALESCE(A.NUMCONV_PADRAOTCE, A.NUMCONV) AS NROCONVENIO, "
+    return TModuloGerador::SQL_Numero_Convenio(QStringLiteral("A"))
+           + QStringLiteral(" AS NROCONVENIO, "
                           // An empty unit court code is no code: the units' file registers that
                           // unit under its body, "0" and unit, and so every file names it.
                           "COALESCE(NULLIF(TRIM(C.CODTCE), ''), C.ORGAO||'0'||C.UNIDADE) AS CODUNIDADE, ")

@@ -412,9 +412,8 @@ void Escritores::Previsoes_CONV(TModuloGerador& dm, const TSelecaoPrevisoesCONV&
                                              "WHERE rc.FICHA = r.FICHA AND rc.DB = r.DB), 0)");
     dm.Abrir_Consulta(
         QStringLiteral("SELECT '1' AS PREV, ") + natureza + fonte
-            + QStringLiteral(" AS FONTE, CASE WHEN CHAR_LENGTH(TRIM(c.NUMCONV_PADRAOTCE)) > 0 "
-                             "THEN c.NUMCONV_PADRAOTCE ELSE c.NUMCONV END AS NROCONVENIO, "
-                             "c.DTASSI, CAST(SUM(COALESCE(rc.VALORPREV, 0)) AS NUMERIC(18,2)) AS VALOR ")
+            + QStringLiteral(" AS FONTE, ") + TModuloGerador::SQL_Numero_Convenio(QStringLiteral("c"))
+            + QStringLiteral(" AS NROCONVENIO, c.DTASSI, CAST(SUM(COALESCE(rc.VALORPREV, 0)) AS NUMERIC(18,2)) AS VALOR ")
             + juncoes
             + QStringLiteral("JOIN RECORC_CONVENIO rc ON rc.FICHA = r.FICHA AND rc.DB = r.DB "
                              "JOIN CADCONV c ON c.CONVENIO = rc.CONVENIO AND c.DB = rc.DB AND c.EMPRESA = r.EMPRESA ")

@@ -303,9 +303,9 @@ QString Alteradas_Do_Mes()
 // account code: kept as typed it would send the agreement without a number.
 QString Convenios_Das_Contas(const QString& condicao)
 {
-    return QStringLiteral("SELECT ") + Codigo_Conta("dc")
-           + QStringLiteral(", dc.NOME_COMPLETO, CAST(COALESCE(NULLIF(TRIM(cv.NUMCONV_PADRAOTCE), ''), cv.NUMCONV) "
-                            "AS VARCHAR(30)), cv.DTASSI FROM DESCON dc JOIN CADCONV cv ON cv.CONTA = dc.CONTA "
+    return QStringLiteral("SELECT ") + Codigo_Conta("dc") + QStringLiteral(", dc.NOME_COMPLETO, CAST(")
+           + TModuloGerador::SQL_Numero_Convenio(QStringLiteral("cv"))
+           + QStringLiteral(" AS VARCHAR(30)), cv.DTASSI FROM DESCON dc JOIN CADCONV cv ON cv.CONTA = dc.CONTA "
                             "AND cv.DB = dc.DB AND cv.TIPO BETWEEN 4 AND 7 WHERE dc.EMPRESA = :EMPRESA AND ")
            + Tipo_Conta("dc") + QStringLiteral(" <> 0 AND ") + condicao + Nao_Encerrada("dc")
            + TModuloGerador::SQL_Da_Base(QStringLiteral("dc"));

@@ -358,11 +358,13 @@ TSelecoes Selecoes(const TAno& ano, const QString& fonte)
         + QStringLiteral(" AS despdeccontrato, "
                          "c.codigo AS nrocontrato, c.ano AS exerciciocontrato, d.termo AS nroseqtermoaditivo, ")
         + despConvenio
-        + QStringLiteral(" AS despdecconvenio, "
-                         "COALESCE(cv.numconv_padraotce, cv.numconv) AS nroconvenio, cv.dtassi AS dataassiconvenio, ")
+        // Both agreements by the number their registers send (a blank court
+        // number is none).
+        + QStringLiteral(" AS despdecconvenio, ") + TModuloGerador::SQL_Numero_Convenio(QStringLiteral("cv"))
+        + QStringLiteral(" AS nroconvenio, cv.dtassi AS dataassiconvenio, ")
         + despConge
-        + QStringLiteral(" AS despdecconvconge, "
-                         "COALESCE(cv.numconv_padraotce, cv.numconv) AS nroconvconge, cv.dtassi AS dataassiconvconge, ")
+        + QStringLiteral(" AS despdecconvconge, ") + TModuloGerador::SQL_Numero_Convenio(QStringLiteral("cv"))
+        + QStringLiteral(" AS nroconvconge, cv.dtassi AS dataassiconvconge, ")
         + despLicitacao + QStringLiteral(" AS despdeclicitacao, ")
         + tipoProcesso
         + QStringLiteral(" AS tipoprocesso, COALESCE(cl.codtce, cl.numero) AS nroprocessolicitatorio, "
@@ -479,13 +481,14 @@ TSelecoes Selecoes(const TAno& ano, const QString& fonte)
                              "CAST(NULL AS INTEGER), CAST(NULL AS VARCHAR(10)), CAST(NULL AS VARCHAR(")
             + QString::number(ano.regras.tamanhoTermo)
             + QStringLiteral(")), "
-                             "CAST(CASE WHEN cv.tipo IN ('4', '5', '6', '7') "
-                             "THEN COALESCE(cv.numconv_padraotce, cv.numconv) END "
-                             "AS VARCHAR(30)), "
+                             // Named as the agreements' registers name them.
+                             "CAST(CASE WHEN cv.tipo IN ('4', '5', '6', '7') THEN ")
+            + TModuloGerador::SQL_Numero_Convenio(QStringLiteral("cv"))
+            + QStringLiteral(" END AS VARCHAR(30)), "
                              "CASE WHEN cv.tipo IN ('4', '5', '6', '7') THEN cv.dtassi END, "
-                             "CAST(CASE WHEN cv.tipo IN ('1', '2', '3', '8') "
-                             "THEN COALESCE(cv.numconv_padraotce, cv.numconv) END "
-                             "AS VARCHAR(30)), "
+                             "CAST(CASE WHEN cv.tipo IN ('1', '2', '3', '8') THEN ")
+            + TModuloGerador::SQL_Numero_Convenio(QStringLiteral("cv"))
+            + QStringLiteral(" END AS VARCHAR(30)), "
                              "CASE WHEN cv.tipo IN ('1', '2', '3', '8') THEN cv.dtassi END")
             + mais(ano.convenio30) + QStringLiteral(" FROM cadconv cv")
             + empenhosAntes("d.convenio = cv.convenio AND d.db = cv.db", "cv.dtassi")
