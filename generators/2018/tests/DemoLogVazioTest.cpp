@@ -15,6 +15,11 @@ const TPacoteLimpo kPacotes[] = {
     {"AIP_maio", "AIP", "05", {"IDE", "INCPRO", "INCAMP", "IUOC", "CONSID"}},
     {"IP", "IP", "05",
      {"IDE", "ORGAO", "LPP", "LOA", "LDO", "UOC", "PRO", "AMP", "DSP", "REC", "MTFIS", "RFIS", "MTBIARREC", "CONSID"}},
+    // The LRF data of every month before May: DCLRF of each leaves no row.
+    {"DCLRF_janeiro", "AM", "01", {"DCLRF"}},
+    {"DCLRF_fevereiro", "AM", "02", {"DCLRF"}},
+    {"DCLRF_marco", "AM", "03", {"DCLRF"}},
+    {"DCLRF_abril", "AM", "04", {"DCLRF"}},
 };
 
 struct DemoLogVazio2018 : DemoAno2018::Maio, ::testing::WithParamInterface<TPacoteLimpo> {
