@@ -4,15 +4,16 @@
 // each of its files holds records of the month, without an error in the log.
 #include "generators/2023/Perfil2023.h"
 #include "generators/2023/TdmGera2023.h"
-#include "generators/common/motor/TMotorGerador.h"
-#include "generators/common/motor/TPosExecucao.h"
-#include "generators/common/testkit/ConciliacaoAM.h"
-#include "generators/common/testkit/ConciliacaoExercicio.h"
 #include "generators/2023/tests/DocumentosDoMes2023.h"
 #include "generators/common/formato/TTituloLayout.h"
+#include "generators/common/motor/TMotorGerador.h"
+#include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/BoletimCaixaDias.h"
+#include "generators/common/testkit/ConciliacaoAM.h"
+#include "generators/common/testkit/ConciliacaoExercicio.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/testkit/ExtratoBancario.h"
+#include "generators/common/testkit/MesesDoPlano.h"
 #include "generators/common/tests/EscolhasDemo.h"
 #include "generators/common/tests/RegistrosArquivo.h"
 #include "generators/common/tests/TelaGravador.h"
@@ -505,23 +506,10 @@ TEST_F(DemoMaio2023, FebruaryToAprilAreCleanPackagesOfTheBooks)
 {
     for (const int mes : {2, 3, 4}) {
         SCOPED_TRACE(mes);
-        const TDiasBoletim b = Dias_Boletim_Do_Mes(2023, mes, QStringLiteral("1"));
-        EXPECT_FALSE(b.falhou);
-        EXPECT_EQ(b.falhos, QStringList());
-        TdmGera2023 dm;
-        ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2023(), TdmGera2023::tAM, saida.path(), mes)) << dita();
-        EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
-        dialogos.Clear();
-        const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGera2023::tAM, QStringLiteral("1")).Executar();
-        ASSERT_TRUE(r.pacoteCriado);
-        EXPECT_TRUE(r.travaGravada);
-        EXPECT_EQ(bloqueio().toDate(), QDate(2023, mes, 1).addMonths(1).addDays(-1));
-        const auto conteudo = ZipLido::Conteudo(r.pacote);
-        ASSERT_TRUE(conteudo.has_value());
-        QStringList d = ConciliacaoAM::Diferencas(*conteudo);
-        d << ConciliacaoAM::Livros(*conteudo, {.ano = 2023, .mes = mes, .sem = {}}) << ConciliacaoAM::Fontes(*conteudo)
-          << ConciliacaoAM::Extras(*conteudo) << ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2023::Campos());
-        EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+        const auto conteudo = MesesDoPlano::Mes_De_Livros<TdmGera2023>(g, Perfil2023(), TdmGera2023::tAM, saida.path(), 2023,
+                                                                    mes, dialogos, DocumentosDoMes2023::Campos());
+        if (!conteudo)
+            continue;
         if (mes == 3) {
             // The state credits the IPVA share net of the 20 % it keeps for
             // the FUNDEB (512.300,80 of 640.376,00): REC sends the share
@@ -531,7 +519,6 @@ TEST_F(DemoMaio2023, FebruaryToAprilAreCleanPackagesOfTheBooks)
             EXPECT_TRUE(rec.contains(";02;1;95;17215101;128075,20;\r\n")) << rec.toStdString();
             EXPECT_TRUE(rec.contains(";1500000;0000; ; ; ; ; ; ;128075,20;\r\n")) << rec.toStdString();
         }
-        dialogos.Clear();
     }
 }
 

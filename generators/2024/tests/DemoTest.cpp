@@ -17,6 +17,7 @@
 #include "generators/common/testkit/ConciliacaoExercicio.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/testkit/ExtratoBancario.h"
+#include "generators/common/testkit/MesesDoPlano.h"
 #include "generators/common/tests/EscolhasDemo.h"
 #include "generators/common/tests/RegistrosArquivo.h"
 #include "generators/common/tests/TelaGravador.h"
@@ -436,25 +437,10 @@ TEST_F(DemoPacoteJaneiro2024, FebruaryToAprilAreCleanPackagesOfTheBooks)
     inst.CriaDM();
     for (const int mes : {2, 3, 4}) {
         SCOPED_TRACE(mes);
-        const TDiasBoletim b = Dias_Boletim_Do_Mes(2024, mes, QStringLiteral("1"));
-        EXPECT_FALSE(b.falhou);
-        EXPECT_EQ(b.falhos, QStringList());
-        TdmGERA2024 modulo;
-        ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, modulo, Perfil2024(), TdmGERA2024::tAM, saida.path(), mes))
-            << (dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString());
-        EXPECT_EQ(ExecucaoAno::Texto_Log(modulo), QByteArray());
-        dialogos.Clear();
-        const TPosExecucao::TResultado r = TPosExecucao(modulo, TdmGERA2024::tAM, QStringLiteral("1")).Executar();
-        ASSERT_TRUE(r.pacoteCriado);
-        EXPECT_TRUE(r.travaGravada);
-        EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(),
-                  QDate(2024, mes, 1).addMonths(1).addDays(-1));
-        const auto conteudo = ZipLido::Conteudo(r.pacote);
-        ASSERT_TRUE(conteudo.has_value());
-        QStringList d = ConciliacaoAM::Diferencas(*conteudo);
-        d << ConciliacaoAM::Livros(*conteudo, {.ano = 2024, .mes = mes, .sem = {}}) << ConciliacaoAM::Fontes(*conteudo)
-          << ConciliacaoAM::Extras(*conteudo) << ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2024::Campos());
-        EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+        const auto conteudo = MesesDoPlano::Mes_De_Livros<TdmGERA2024>(g, Perfil2024(), TdmGERA2024::tAM, saida.path(), 2024,
+                                                                    mes, dialogos, DocumentosDoMes2024::Campos());
+        if (!conteudo)
+            continue;
         if (mes == 3) {
             // The state credits the IPVA share net of the 20 % it keeps for
             // the FUNDEB (512.300,80 of 640.376,00): REC sends the share
@@ -464,7 +450,6 @@ TEST_F(DemoPacoteJaneiro2024, FebruaryToAprilAreCleanPackagesOfTheBooks)
             EXPECT_TRUE(rec.contains(";02;1;95;17215101;128075,20;\r\n")) << rec.toStdString();
             EXPECT_TRUE(rec.contains(";1500000;0000; ; ; ; ; ; ;128075,20;\r\n")) << rec.toStdString();
         }
-        dialogos.Clear();
     }
 }
 

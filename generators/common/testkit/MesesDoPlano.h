@@ -2,9 +2,13 @@
 // The demo's months read against the year's plan: the planning package of
 // January as the window writes it, and each month's monthly package with
 // the commitments it sends, each within its budget line.
+#include "core/TDM.h"
 #include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/testkit/BoletimCaixaDias.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/testkit/ConciliacaoAMCampos.h"
+#include "generators/common/testkit/ConciliacaoExercicio.h"
+#include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/EscolhasDemo.h"
 #include "platform/testkit/ZipLido.h"
 #include "platform/ui/ScriptedDialogService.h"
@@ -77,6 +81,50 @@ std::optional<std::map<QString, QByteArray>> Pacote_Do_Mes(TelaGravador& g, cons
         return std::nullopt;
     }
     return ZipLido::Conteudo(r.pacote);
+}
+
+// Month `mes` of exercise `ano` as one set of books: its cash bulletin has
+// no failed day, the window's run of it leaves no log row and locks the
+// movements to the month's end, and its package reconciles (banks and
+// revenue, each commitment's chain, each payment's sources, the banks'
+// other entries, every CPF and CNPJ of `documentos`). The package, or none
+// after a failure.
+template <class TModulo>
+std::optional<std::map<QString, QByteArray>> Mes_De_Livros(TelaGravador& g, const TPerfilAno& perfil, int tipo,
+                                                           const QString& pasta, int ano, int mes,
+                                                           ScriptedDialogService& dialogos,
+                                                           const std::vector<ConciliacaoAM::TDocumento>& documentos)
+{
+    const TDiasBoletim b = Dias_Boletim_Do_Mes(ano, mes, QStringLiteral("1"));
+    EXPECT_FALSE(b.falhou) << mes;
+    EXPECT_EQ(b.falhos, QStringList()) << mes;
+    const auto ultima = [&] { return dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString(); };
+    TModulo dm;
+    if (!EscolhasDemo::Corre_No_Mes(g, dm, perfil, tipo, pasta, mes)) {
+        ADD_FAILURE() << "month " << mes << " does not run: " << ultima();
+        return std::nullopt;
+    }
+    EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray()) << mes;
+    dialogos.Clear();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, tipo, QStringLiteral("1")).Executar();
+    if (!r.pacoteCriado) {
+        ADD_FAILURE() << "month " << mes << " makes no package: " << ultima();
+        return std::nullopt;
+    }
+    EXPECT_TRUE(r.travaGravada) << mes;
+    EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(),
+              QDate(ano, mes, 1).addMonths(1).addDays(-1));
+    auto conteudo = ZipLido::Conteudo(r.pacote);
+    if (!conteudo) {
+        ADD_FAILURE() << "month " << mes << ": the package does not open";
+        return std::nullopt;
+    }
+    QStringList d = ConciliacaoAM::Diferencas(*conteudo);
+    d << ConciliacaoAM::Livros(*conteudo, {.ano = ano, .mes = mes, .sem = {}}) << ConciliacaoAM::Fontes(*conteudo)
+      << ConciliacaoAM::Extras(*conteudo) << ConciliacaoAM::Documentos(*conteudo, documentos);
+    EXPECT_TRUE(d.isEmpty()) << mes << "\n" << d.join(QLatin1Char('\n')).toStdString();
+    dialogos.Clear();
+    return conteudo;
 }
 
 // A month's revenue and deductions as REC sends them: the sums of its
