@@ -143,6 +143,13 @@ TEST_F(DemoPlanejamento2022, TheBudgetGoesOutWithItsSourcesAndTheRevenueForecast
                                    "10;8;02;2; ;17515001;TRANSFERENCIAS DO FUNDEB - PRINCIPAL;2905000,00;",
                                    "11;8;118;2480000,00;",
                                    "11;8;119;425000,00;"}));
+    // The targets by two months, every nature's (the deductions negative):
+    // the IPTU's pairs of months (205.000, 134.000, 100.000, 86.000, 76.000,
+    // 66.000) + 2 x 1.389.000 (ISS 30.000, FPM net 820.000, ICMS net
+    // 288.000, FUNDEB 242.000, VAAT 9.000), the last 1.389.000 + 1.474.000
+    // (December's ISS 50.000, ICMS net 352.000, FUNDEB 243.000): 17.420.000,00.
+    EXPECT_EQ(Linhas(TCasoMes{"IP", "MTBIARREC", "demo", "01"}).first,
+              (QByteArrayList{"2983000,00;2912000,00;2878000,00;2864000,00;2854000,00;2929000,00;"}));
 }
 
 // The planning package is the budget the year executes: per nature and
