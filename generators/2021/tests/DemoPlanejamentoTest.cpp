@@ -2,10 +2,34 @@
 // instruments and the program inclusions of March go out without an error
 // row, with the lines the demo's plan, budget and inclusion law give.
 #include "generators/2021/tests/DemoAno2021.h"
+#include "generators/common/testkit/ExercicioTresDigitos.h"
 
+#include <map>
 #include <gtest/gtest.h>
 
 namespace DemoPlanejamento2021Test_ {
+
+// The budget law's forecast, by hand (IPTU 740.000,00 and ISS 480.000,00,
+// their ordinary part with May's ordinary cards of 400.000,00 and
+// 300.000,00; the FPM 8.500.000,00 60/25/15 % less 1.700.000,00 from
+// education; the VAAT complement 70.000,00 and 38.000,00; the ICMS
+// 4.425.000,00 less 885.000,00; the FUNDEB's transfers 2.480.000,00 and
+// 425.000,00: 14.573.000,00 net), keyed as ExercicioTresDigitos::Previsao_Plano.
+std::map<QString, qint64> Previsao_Da_Lei()
+{
+    const std::pair<const char*, qint64> linhas[] = {
+        {"2;11180111;100", 48400000},   {"2;11180111;101", 16000000},   {"2;11180111;102", 9600000},
+        {"2;11180231;100", 32800000},   {"2;11180231;101", 9500000},    {"2;11180231;102", 5700000},
+        {"2;17180121;100", 510000000},  {"2;17180121;101", 212500000},  {"2;17180121;102", 127500000},
+        {"1;17180121;101", -170000000}, {"2;17180911;166", 7000000},    {"2;17180911;167", 3800000},
+        {"2;17280111;100", 61000000},   {"2;17280111;101", 237500000},  {"2;17280111;102", 144000000},
+        {"1;17280111;101", -88500000},  {"2;17580111;118", 248000000},  {"2;17580111;119", 42500000},
+    };
+    std::map<QString, qint64> lei;
+    for (const auto& [chave, valor] : linhas)
+        lei[QLatin1String(chave)] = valor;
+    return lei;
+}
 
 struct DemoPlanejamento2021 : DemoAno2021::Maio {
     // The file of the case, its lines without CR LF, and the log rows.
@@ -44,49 +68,52 @@ TEST_F(DemoPlanejamento2021, TheBudgetGoesOutWithItsSourcesAndTheRevenueForecast
     // The appropriations of every unit, programme and action of the plan,
     // numbered in the order of their keys (power, body, unit, function,
     // subfunction, programme, action, element): the administration's
-    // maintenance, the elementary education and the creche in 02.01, the
+    // personnel and maintenance, the elementary education and the creche in 02.01, the
     // finance secretariat's four, the primary care's equipment and
     // maintenance and the consortium in the health fund, the
     // administration's services in 02.42, the chamber's personnel in its
     // unit 01.01 (its body 01).
     EXPECT_EQ(Linhas(TCasoMes{"IP", "DSP", "demo", "01"}).first,
-              (QByteArrayList{"10;1;02;02001;04;122;0002;2005; ;339030;730000,00;", "11;1;100;700000,00;",
-                              "11;1;101;30000,00;",
-                              "10;2;02;02001;04;122;0002;2005; ;339039;236000,00;", "11;2;100;236000,00;",
-                              "10;3;02;02001;12;361;0012;2012; ;319011;3800000,00;", "11;3;101;1250000,00;",
-                              "11;3;118;2480000,00;", "11;3;166;70000,00;",
-                              "10;4;02;02001;12;361;0012;2012; ;319013;240000,00;", "11;4;101;240000,00;",
-                              "10;5;02;02001;12;365;0013;2013; ;339030;463000,00;", "11;5;119;425000,00;",
-                              "11;5;167;38000,00;",
-                              "10;6;02;02001;12;365;0013;2013; ;339039;310000,00;", "11;6;101;310000,00;",
-                              "10;7;02;02005;04;123;0015;2015; ;319011;540000,00;", "11;7;100;540000,00;",
-                              "10;8;02;02005;04;123;0015;2015; ;329021;0,00;", "11;8;100;0,00;",
-                              "10;9;02;02005;04;123;0015;2015; ;339039;0,00;", "11;9;100;0,00;",
-                              "10;10;02;02005;04;123;0015;2015; ;449052;96000,00;", "11;10;100;96000,00;",
-                              "10;11;02;02041;10;301;0020;1015; ;449052;360000,00;", "11;11;102;360000,00;",
-                              "10;12;02;02041;10;301;0020;2030; ;319011;980000,00;", "11;12;102;980000,00;",
-                              "10;13;02;02041;10;301;0020;2030; ;339039;460000,00;", "11;13;102;460000,00;",
-                              "10;14;02;02041;10;302;0020;2040; ;337170;48000,00;", "11;14;102;48000,00;",
-                              "10;15;02;02042;04;122;0002;2005; ;339039;60000,00;", "11;15;100;60000,00;",
-                              "10;16;01;01001;01;031;0001;2002; ;319011;610000,00;", "11;16;100;610000,00;"}));
+              (QByteArrayList{"10;1;02;02001;04;122;0002;2005; ;319011;4280000,00;", "11;1;100;4280000,00;",
+                              "10;2;02;02001;04;122;0002;2005; ;339030;730000,00;", "11;2;100;700000,00;",
+                              "11;2;101;30000,00;",
+                              "10;3;02;02001;04;122;0002;2005; ;339039;236000,00;", "11;3;100;236000,00;",
+                              "10;4;02;02001;12;361;0012;2012; ;319011;4140000,00;", "11;4;101;1590000,00;",
+                              "11;4;118;2480000,00;", "11;4;166;70000,00;",
+                              "10;5;02;02001;12;361;0012;2012; ;319013;240000,00;", "11;5;101;240000,00;",
+                              "10;6;02;02001;12;365;0013;2013; ;339030;463000,00;", "11;6;119;425000,00;",
+                              "11;6;167;38000,00;",
+                              "10;7;02;02001;12;365;0013;2013; ;339039;310000,00;", "11;7;101;310000,00;",
+                              "10;8;02;02005;04;123;0015;2015; ;319011;540000,00;", "11;8;100;540000,00;",
+                              "10;9;02;02005;04;123;0015;2015; ;329021;0,00;", "11;9;100;0,00;",
+                              "10;10;02;02005;04;123;0015;2015; ;339039;0,00;", "11;10;100;0,00;",
+                              "10;11;02;02005;04;123;0015;2015; ;449052;96000,00;", "11;11;100;96000,00;",
+                              "10;12;02;02041;10;301;0020;1015; ;449052;360000,00;", "11;12;102;360000,00;",
+                              "10;13;02;02041;10;301;0020;2030; ;319011;2000000,00;", "11;13;102;2000000,00;",
+                              "10;14;02;02041;10;301;0020;2030; ;339039;460000,00;", "11;14;102;460000,00;",
+                              "10;15;02;02041;10;302;0020;2040; ;337170;48000,00;", "11;15;102;48000,00;",
+                              "10;16;02;02042;04;122;0002;2005; ;339039;60000,00;", "11;16;100;60000,00;",
+                              "10;17;01;01001;01;031;0001;2002; ;319011;610000,00;", "11;17;100;610000,00;"}));
     // The property and service taxes and the FPM and ICMS shares, each 60%
-    // ordinary (100), 25% education (101) and 15% health (102), but the ICMS
+    // ordinary (100), 25% education (101) and 15% health (102), the taxes'
+    // ordinary part with May's ordinary cards (400.000,00 and 300.000,00), the
+    // FPM what the year collects (8.500.000,00), but the ICMS
     // that also funds the January commitments of education, health and the
     // chamber; the FPM's and the ICMS's FUNDEB deductions, negative, under
     // education, named by the court's text of their natures; the VAAT
     // complement (166, 167) and the FUNDEB transfers (118, 119). Each
-    // source's forecast is its appropriations: 100 2.242.000,00, 101
-    // 1.830.000,00, 102 1.848.000,00, 118 2.480.000,00, 119 425.000,00, 166
+    // source's forecast is its appropriations: 100 6.522.000,00, 101
+    // 2.170.000,00, 102 2.868.000,00, 118 2.480.000,00, 119 425.000,00, 166
     // 70.000,00, 167 38.000,00.
     EXPECT_EQ(Linhas(TCasoMes{"IP", "REC", "demo", "01"}).first,
-              (QByteArrayList{"10;1;02;2; ;11180111;IPTU - PRINCIPAL;640000,00;", "11;1;100;384000,00;",
+              (QByteArrayList{"10;1;02;2; ;11180111;IPTU - PRINCIPAL;740000,00;", "11;1;100;484000,00;",
                               "11;1;101;160000,00;", "11;1;102;96000,00;",
-                              "10;2;02;2; ;11180231;ISS - PRINCIPAL;380000,00;", "11;2;100;228000,00;",
+                              "10;2;02;2; ;11180231;ISS - PRINCIPAL;480000,00;", "11;2;100;328000,00;",
                               "11;2;101;95000,00;", "11;2;102;57000,00;",
-                              "10;3;02;2; ;17180121;COTA-PARTE DO FPM - COTA MENSAL - PRINCIPAL;1700000,00;",
-                              "11;3;100;1020000,00;", "11;3;101;425000,00;", "11;3;102;255000,00;",
-                              "10;4;02;1;95;17180121;DEDUCAO DE RECEITA PARA FORMACAO DO FUNDEB - FPM;-340000,00;",
-                              "11;4;101;-340000,00;",
+                              "10;3;02;2; ;17180121;COTA-PARTE DO FPM - COTA MENSAL - PRINCIPAL;8500000,00;",
+                              "11;3;100;5100000,00;", "11;3;101;2125000,00;", "11;3;102;1275000,00;",
+                              "10;4;02;1;95;17180121;DEDUCAO DE RECEITA PARA FORMACAO DO FUNDEB - FPM;-1700000,00;",
+                              "11;4;101;-1700000,00;",
                               "10;5;02;2; ;17180911;COMPLEMENTACAO DA UNIAO AO FUNDEB - VAAT - PRINCIPAL;108000,00;",
                               "11;5;166;70000,00;", "11;5;167;38000,00;",
                               "10;6;02;2; ;17280111;COTA-PARTE DO ICMS - PRINCIPAL;4425000,00;",
@@ -95,9 +122,26 @@ TEST_F(DemoPlanejamento2021, TheBudgetGoesOutWithItsSourcesAndTheRevenueForecast
                               "11;7;101;-885000,00;",
                               "10;8;02;2; ;17580111;TRANSFERENCIAS DO FUNDEB - PRINCIPAL;2905000,00;",
                               "11;8;118;2480000,00;", "11;8;119;425000,00;"}));
-    // The property tax's targets by two months.
+    // The targets by two months, every nature's (the deductions negative):
+    // 196.000 + 2.292.000, 229.000 + 2.292.000, 96.000 + 2.292.000, 83.000 +
+    // 2.292.000, 73.000 + 2.292.000 and 63.000 + 2.373.000 (ISS 80.000, FPM
+    // net 1.120.000 or 1.200.000, VAAT 18.000, ICMS net 590.000, FUNDEB
+    // 484.000 or 485.000), 14.573.000,00.
     EXPECT_EQ(Linhas(TCasoMes{"IP", "MTBIARREC", "demo", "01"}).first,
-              (QByteArrayList{"196000,00;129000,00;96000,00;83000,00;73000,00;63000,00;"}));
+              (QByteArrayList{"2488000,00;2521000,00;2388000,00;2375000,00;2365000,00;2436000,00;"}));
+}
+
+// The planning package is the budget the year executes: per nature and
+// source REC's forecast is the revenue allocations', the FUNDEB taking a
+// fifth of the FPM and of the ICMS on both sides (Previsao_Da_Lei); the
+// bimonthly targets sum to that forecast, MTFIS's goals 1 and 4 (its
+// first and second fields) are it and the appropriations.
+TEST_F(DemoPlanejamento2021, ThePlanningPackageIsTheBudgetTheYearExecutes)
+{
+    const QStringList d = ExercicioTresDigitos::Plano_Da_Lei(
+        [&](const char* arquivo) { return Linhas(TCasoMes{"IP", arquivo, "demo", "01"}).first; }, 2021,
+        Previsao_Da_Lei(), 2);
+    EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(DemoPlanejamento2021, TheProgramInclusionsGoOutWithoutAnErrorRow)

@@ -4,10 +4,34 @@
 // statements' payments of carried-over commitments find the previous
 // exercise's payables inscription.
 #include "generators/2022/tests/DemoAno2022.h"
+#include "generators/common/testkit/ExercicioTresDigitos.h"
 
+#include <map>
 #include <gtest/gtest.h>
 
 namespace DemoPlanejamento2022Test_ {
+
+// The budget law's forecast, by hand (IPTU 667.000,00 and ISS 380.000,00 of
+// ordinary resources, with May's ordinary cards of 400.000,00 and
+// 300.000,00; the FPM 12.300.000,00 to 100, 101 and 102 less 2.460.000,00
+// from education; the VAAT complement 70.000,00 and 38.000,00; the ICMS
+// 4.400.000,00 60/25/15 % less 880.000,00; the FUNDEB's transfers
+// 2.480.000,00 and 425.000,00: 17.420.000,00 net), keyed as
+// ExercicioTresDigitos::Previsao_Plano.
+std::map<QString, qint64> Previsao_Da_Lei()
+{
+    const std::pair<const char*, qint64> linhas[] = {
+        {"2;11125001;100", 66700000},   {"2;11145111;100", 38000000},   {"2;17115111;100", 660000000},
+        {"2;17115111;101", 426000000},  {"2;17115111;102", 144000000},  {"1;17115111;101", -246000000},
+        {"2;17155001;166", 7000000},    {"2;17155001;167", 3800000},    {"2;17215001;100", 264000000},
+        {"2;17215001;101", 110000000},  {"2;17215001;102", 66000000},   {"1;17215001;101", -88000000},
+        {"2;17515001;118", 248000000},  {"2;17515001;119", 42500000},
+    };
+    std::map<QString, qint64> lei;
+    for (const auto& [chave, valor] : linhas)
+        lei[QLatin1String(chave)] = valor;
+    return lei;
+}
 
 struct DemoPlanejamento2022 : DemoAno2022::Maio {
     void SetUp() override
@@ -58,7 +82,7 @@ TEST_F(DemoPlanejamento2022, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
                                         "Prefeitura - frota e apoio;720000,00;750000,00;780000,00;810000,00;")))
         << pro.join('\n').toStdString();
     EXPECT_TRUE(pro.contains(QByteArray("0002;Administracao Geral;Manter a estrutura administrativa da Prefeitura;"
-                                        "3187000,00;3282000,00;3384000,00;3486000,00;")))
+                                        "9177000,00;9272000,00;9374000,00;9476000,00;")))
         << pro.join('\n').toStdString();
 }
 
@@ -69,7 +93,7 @@ TEST_F(DemoPlanejamento2022, TheBudgetGoesOutWithItsSourcesAndTheRevenueForecast
     // of each.
     const auto [dsp, logDsp] = Linhas(TCasoMes{"IP", "DSP", "demo", "01"});
     EXPECT_EQ(logDsp, QByteArray());
-    EXPECT_EQ(dsp, (QByteArrayList{"10;1;02;02001;04;122;0002;2005; ;319011;2537000,00;", "11;1;100;2537000,00;",
+    EXPECT_EQ(dsp, (QByteArrayList{"10;1;02;02001;04;122;0002;2005; ;319011;8527000,00;", "11;1;100;8527000,00;",
                                    "10;2;02;02001;04;122;0002;2005; ;339030;420000,00;", "11;2;100;200000,00;",
                                    "11;2;101;220000,00;",
                                    "10;3;02;02001;04;122;0002;2005; ;339039;150000,00;", "11;3;100;150000,00;",
@@ -89,7 +113,8 @@ TEST_F(DemoPlanejamento2022, TheBudgetGoesOutWithItsSourcesAndTheRevenueForecast
                                    "10;15;01;01001;01;031;0001;2002; ;319011;610000,00;", "11;15;100;610000,00;"}));
     // Property and service tax from ordinary resources (100); the FPM and
     // ICMS shares split into ordinary resources, education (101) and health
-    // (102), the ICMS's FUNDEB deduction under its nature, negative,
+    // (102), the FPM what February to April collect a month, twelve times;
+    // each share's FUNDEB deduction under its nature, negative,
     // identified by its account's first digits, from education's share; the
     // VAAT complement (166, 167) and the FUNDEB transfers (118, 119). Each
     // source's forecast is its appropriations.
@@ -99,22 +124,45 @@ TEST_F(DemoPlanejamento2022, TheBudgetGoesOutWithItsSourcesAndTheRevenueForecast
                                    "11;1;100;667000,00;",
                                    "10;2;02;2; ;11145111;ISS - PRINCIPAL;380000,00;",
                                    "11;2;100;380000,00;",
-                                   "10;3;02;2; ;17115111;COTA-PARTE DO FPM - COTA MENSAL - PRINCIPAL;3850000,00;",
-                                   "11;3;100;610000,00;",
-                                   "11;3;101;1800000,00;",
+                                   "10;3;02;2; ;17115111;COTA-PARTE DO FPM - COTA MENSAL - PRINCIPAL;12300000,00;",
+                                   "11;3;100;6600000,00;",
+                                   "11;3;101;4260000,00;",
                                    "11;3;102;1440000,00;",
-                                   "10;4;02;2; ;17155001;COMPLEMENTACAO DA UNIAO AO FUNDEB - VAAT - PRINCIPAL;108000,00;",
-                                   "11;4;166;70000,00;",
-                                   "11;4;167;38000,00;",
-                                   "10;5;02;2; ;17215001;COTA-PARTE DO ICMS - PRINCIPAL;4400000,00;",
-                                   "11;5;100;2640000,00;",
-                                   "11;5;101;1100000,00;",
-                                   "11;5;102;660000,00;",
-                                   "10;6;02;1;95;17215001;(DEDUCAO) - COTA-PARTE DO ICMS - PRINCIPAL;-880000,00;",
-                                   "11;6;101;-880000,00;",
-                                   "10;7;02;2; ;17515001;TRANSFERENCIAS DO FUNDEB - PRINCIPAL;2905000,00;",
-                                   "11;7;118;2480000,00;",
-                                   "11;7;119;425000,00;"}));
+                                   "10;4;02;1;95;17115111;(DEDUCAO) - COTA-PARTE DO FPM - COTA MENSAL - PRINCIPAL;"
+                                   "-2460000,00;",
+                                   "11;4;101;-2460000,00;",
+                                   "10;5;02;2; ;17155001;COMPLEMENTACAO DA UNIAO AO FUNDEB - VAAT - PRINCIPAL;108000,00;",
+                                   "11;5;166;70000,00;",
+                                   "11;5;167;38000,00;",
+                                   "10;6;02;2; ;17215001;COTA-PARTE DO ICMS - PRINCIPAL;4400000,00;",
+                                   "11;6;100;2640000,00;",
+                                   "11;6;101;1100000,00;",
+                                   "11;6;102;660000,00;",
+                                   "10;7;02;1;95;17215001;(DEDUCAO) - COTA-PARTE DO ICMS - PRINCIPAL;-880000,00;",
+                                   "11;7;101;-880000,00;",
+                                   "10;8;02;2; ;17515001;TRANSFERENCIAS DO FUNDEB - PRINCIPAL;2905000,00;",
+                                   "11;8;118;2480000,00;",
+                                   "11;8;119;425000,00;"}));
+    // The targets by two months, every nature's (the deductions negative):
+    // the IPTU's pairs of months (205.000, 134.000, 100.000, 86.000, 76.000,
+    // 66.000) + 2 x 1.389.000 (ISS 30.000, FPM net 820.000, ICMS net
+    // 288.000, FUNDEB 242.000, VAAT 9.000), the last 1.389.000 + 1.474.000
+    // (December's ISS 50.000, ICMS net 352.000, FUNDEB 243.000): 17.420.000,00.
+    EXPECT_EQ(Linhas(TCasoMes{"IP", "MTBIARREC", "demo", "01"}).first,
+              (QByteArrayList{"2983000,00;2912000,00;2878000,00;2864000,00;2854000,00;2929000,00;"}));
+}
+
+// The planning package is the budget the year executes: per nature and
+// source REC's forecast is the revenue allocations', the FUNDEB taking a
+// fifth of the FPM and of the ICMS on both sides (Previsao_Da_Lei); the
+// bimonthly targets sum to that forecast, MTFIS's goals 1 and 4 (its
+// first and second fields) are it and the appropriations.
+TEST_F(DemoPlanejamento2022, ThePlanningPackageIsTheBudgetTheYearExecutes)
+{
+    const QStringList d = ExercicioTresDigitos::Plano_Da_Lei(
+        [&](const char* arquivo) { return Linhas(TCasoMes{"IP", arquivo, "demo", "01"}).first; }, 2022,
+        Previsao_Da_Lei(), 2);
+    EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(DemoPlanejamento2022, DecembersCarriedOverPaymentIsFoundInThePreviousInscription)

@@ -154,10 +154,11 @@ inline std::map<QString, qint64> Previsao_Execucao()
 // budget law's forecast by hand (keyed as Previsao_Plano), `arquivo` a
 // file of the package by name (lines without CR LF): REC and the revenue
 // allocations each `lei`; MTBIARREC's targets REC's forecast, MTFIS
-// (no kind of line: goal 1 the total revenue, goal 3 the total
-// expenditure) REC's and DSP's; IDE's CNPJ and ORGAO's CPFs valid.
+// (no kind of line: field 1 the total revenue, field `mtfisDespesa` the
+// total expenditure, goal 3 where the layout sends goals 1 to 4) REC's and
+// DSP's; IDE's CNPJ and ORGAO's CPFs valid.
 template <class FArquivo>
-QStringList Plano_Da_Lei(FArquivo arquivo, int ano, const std::map<QString, qint64>& lei)
+QStringList Plano_Da_Lei(FArquivo arquivo, int ano, const std::map<QString, qint64>& lei, int mtfisDespesa = 3)
 {
     QStringList d;
     const auto confere = [&](const std::map<QString, qint64>& previsao, const char* lado) {
@@ -174,7 +175,7 @@ QStringList Plano_Da_Lei(FArquivo arquivo, int ano, const std::map<QString, qint
     ConciliacaoAM::TArquivos plano;
     for (const char* nome : {"IDE", "ORGAO", "REC", "DSP", "MTBIARREC", "MTFIS"})
         plano[QString::fromLatin1(nome) + QStringLiteral(".CSV")] = arquivo(nome).join('\n') + '\n';
-    d << ConciliacaoAM::Metas(plano, ano, {.mtfisTipo = -1, .mtfisReceita = 1, .mtfisDespesa = 3})
+    d << ConciliacaoAM::Metas(plano, ano, {.mtfisTipo = -1, .mtfisReceita = 1, .mtfisDespesa = mtfisDespesa})
       << ConciliacaoAM::Documentos(plano, {{"IDE", "", 1}, {"ORGAO", "", 1}});
     return d;
 }

@@ -2,9 +2,10 @@
 -- expenditure: the fleet's two appropriations
 -- (schema/demo/2022/gerador_am_i_frota_lrf_divida.sql) and those of every
 -- unit, programme and action May's files use; the revenue forecast of the
--- property tax (the monthly targets' total), the service tax, the ICMS
--- share with its FUNDEB deduction of 20% and the FUNDEB transfers, each
--- source's forecast equal to its appropriations.
+-- property tax (the monthly targets' total), the service tax, the ICMS and
+-- FPM shares with their FUNDEB deductions of 20% and the FUNDEB transfers,
+-- each source's forecast equal to its appropriations, and the same forecast
+-- on the revenue allocations the year collects on.
 INSERT INTO TABCATEC (CATEC, CATEC_ORIGEM, NOME, PK_TABCATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, TIPO_CAT)
 VALUES ('3.1.90.11.00', '3.1.90.11', 'VENCIMENTOS E VANTAGENS FIXAS - PESSOAL CIVIL', 87000, '3', '1', '90', '11', '00',
         'A');
@@ -47,7 +48,8 @@ VALUES (87006, 87006, 1, 1, '1751.50.0.1.00', 2106, 425000, '01', '019');
 -- The appropriations of the month's every budget line, so that each source's
 -- appropriations are its revenue: 100 (3.687.000,00) the fleet's two lines,
 -- the administration's personnel, material and services in 02.01 and its
--- services in 02.02 (decree 0042 annuls 15.000,00 of them); 101 (220.000,00)
+-- services in 02.02 (decree 0042 annuls 15.000,00 of them), the personnel
+-- what the FPM's ordinary part pays (8.527.000,00); 101 (220.000,00)
 -- the administration's material; 102 (660.000,00) the consortium and the
 -- primary care's equipment, which decree 0042 supplements; 119
 -- (120.000,00) the creche's material.
@@ -63,7 +65,7 @@ INSERT INTO TABCATEC (CATEC, CATEC_ORIGEM, NOME, PK_TABCATEC, CATEGORIA, GRUPO, 
 VALUES ('4.4.90.52.01', '4.4.90.52', 'EQUIPAMENTOS E MATERIAL PERMANENTE', 87005, '4', '4', '90', '52', '00', 'A');
 INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, GRUPO, DOTAC, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV,
                     FK_TABCATEC, CATEGORIA, MODALIDADE, ELEMENTO, DESDOBRO, FONCODIGO, VINGRUPO)
-VALUES (87010, 1, 1, '02.01', '1', 2537000, '01', '02', '01', '04', '122', '0002', '2005', 87000, '3', '90', '11', '00',
+VALUES (87010, 1, 1, '02.01', '1', 8527000, '01', '02', '01', '04', '122', '0002', '2005', 87000, '3', '90', '11', '00',
         '01', '000');
 INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, GRUPO, DOTAC, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV,
                     FK_TABCATEC, CATEGORIA, MODALIDADE, ELEMENTO, DESDOBRO, FONCODIGO, VINGRUPO)
@@ -103,10 +105,13 @@ VALUES (87017, 1, 1, '02.04', '4', 20000, '01', '02', '04', '10', '301', '0020',
 -- January and the cleaning kits' 4.500,00); the primary care's personnel
 -- and services (2030, 102, 980.000,00 and 460.000,00) in 02.04; the
 -- chamber's personnel (2002, 100, 610.000,00) in 01.01. Their revenue: the
--- FPM share (3.850.000,00) to 100, 101 and 102, the FUNDEB transfers of
--- 118 and the VAAT complement of 166 and 167; every source forecasts what
--- it appropriates (100 4.297.000,00, 101 2.020.000,00, 102 2.100.000,00,
--- 118 2.480.000,00, 119 425.000,00, 166 70.000,00, 167 38.000,00).
+-- FPM share (12.300.000,00, twelve months of what February to April
+-- collect) to 100, 101 and 102, with its FUNDEB deduction of 20%
+-- (2.460.000,00) from education's part, the FUNDEB transfers of 118 and
+-- the VAAT complement of 166 and 167; every source forecasts what it
+-- appropriates (100 10.287.000,00, 101 2.020.000,00, 102 2.100.000,00, 118
+-- 2.480.000,00, 119 425.000,00, 166 70.000,00, 167 38.000,00:
+-- 17.420.000,00).
 INSERT INTO TABCATEC (CATEC, CATEC_ORIGEM, NOME, PK_TABCATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, TIPO_CAT)
 VALUES ('3.1.90.13.02', '3.1.90.13', 'OBRIGAÇÕES PATRONAIS', 87006, '3', '1', '90', '13', '00', 'A');
 INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, GRUPO, DOTAC, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV,
@@ -147,9 +152,14 @@ VALUES (87026, 1, 2, '01.01', '1', 610000, '02', '01', '01', '01', '031', '0001'
         '01', '000');
 UPDATE RECTAB SET NOMREC = NOMRE WHERE PK_RECTAB IN (2104, 2107) AND NOMREC IS NULL;
 INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONCODIGO, VINGRUPO)
-VALUES (87007, 87007, 1, 1, '1711.51.1.1.00', 2104, 610000, '01', '000');
+VALUES (87007, 87007, 1, 1, '1711.51.1.1.00', 2104, 6600000, '01', '000');
 INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONCODIGO, VINGRUPO)
-VALUES (87008, 87008, 1, 1, '1711.51.1.1.00', 2104, 1800000, '01', '001');
+VALUES (87008, 87008, 1, 1, '1711.51.1.1.00', 2104, 4260000, '01', '001');
+-- The FPM's FUNDEB deduction's own budget line, and the 2.460.000,00 it takes.
+INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, TOTOR, FONCODIGO, VINGRUPO)
+VALUES (87013, 87013, 1, 1, '9517.11.51.1.1', -2460000, '01', '001');
+INSERT INTO RECORC_DEDUCOES (PK_RECORC_DEDUCOES, DB, FICHA, CODRE_REF, VALOR)
+VALUES (87001, 1, 87008, '9517.11.51.1.1', 2460000);
 INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONCODIGO, VINGRUPO)
 VALUES (87009, 87009, 1, 1, '1711.51.1.1.00', 2104, 1440000, '01', '002');
 INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONCODIGO, VINGRUPO)
@@ -158,6 +168,39 @@ INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONC
 VALUES (87011, 87011, 1, 1, '1715.50.0.1.00', 2107, 70000, '01', '066');
 INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONCODIGO, VINGRUPO)
 VALUES (87012, 87012, 1, 1, '1715.50.0.1.00', 2107, 38000, '01', '067');
+
+-- The allocations' forecast, per nature and source the budget's: the
+-- taxes' ordinary allocations with May's ordinary cards (400.000,00 and
+-- 300.000,00), the FPM's and the ICMS's shares and their FUNDEB
+-- deductions, the FUNDEB transfers and the VAAT complement; the
+-- allocations of 101/102 of the FPM, 100/102 of the ICMS, 119 and 167
+-- collect nothing up to May.
+UPDATE RECDIS SET VALOR = 267000 WHERE FICHA = 2101 AND DB = 1;
+UPDATE RECDIS SET VALOR = 80000 WHERE FICHA = 2102 AND DB = 1;
+UPDATE RECDIS SET VALOR = 6600000 WHERE FICHA = 2104 AND DB = 1;
+UPDATE RECDIS SET VALOR = 1100000 WHERE FICHA = 2105 AND DB = 1;
+UPDATE RECDIS SET VALOR = -880000 WHERE FICHA = 2109 AND DB = 1;
+UPDATE RECDIS SET VALOR = 2480000, FONCODIGO = '01' WHERE FICHA = 2106 AND DB = 1;
+UPDATE RECDIS SET VALOR = 70000, FONCODIGO = '01' WHERE FICHA = 2107 AND DB = 1;
+INSERT INTO RECDIS (FICHA, PK_RECDIS, EXTRA, EMPRESA, CODRE, NOME, VALOR, FK_RECTAB, DB, FONCODIGO, VINGRUPO)
+VALUES (87101, 87101, 'N', 1, '1711.51.1.1.00', 'COTA-PARTE DO FPM - COTA MENSAL - EDUCAÇÃO', 4260000, 2104, 1, '01',
+        '001');
+INSERT INTO RECDIS (FICHA, PK_RECDIS, EXTRA, EMPRESA, CODRE, NOME, VALOR, FK_RECTAB, DB, FONCODIGO, VINGRUPO)
+VALUES (87102, 87102, 'N', 1, '1711.51.1.1.00', 'COTA-PARTE DO FPM - COTA MENSAL - SAÚDE', 1440000, 2104, 1, '01',
+        '002');
+INSERT INTO RECDIS (FICHA, PK_RECDIS, EXTRA, EMPRESA, CODRE, NOME, VALOR, DB, FONCODIGO, VINGRUPO)
+VALUES (87103, 87103, 'N', 1, '9517.11.51.1.1', 'DEDUÇÃO DO FPM PARA O FUNDEB', -2460000, 1, '01', '001');
+INSERT INTO RECDIS (FICHA, PK_RECDIS, EXTRA, EMPRESA, CODRE, NOME, VALOR, FK_RECTAB, DB, FONCODIGO, VINGRUPO)
+VALUES (87104, 87104, 'N', 1, '1721.50.0.1.00', 'COTA-PARTE DO ICMS - RECURSOS ORDINÁRIOS', 2640000, 2105, 1, '01',
+        '000');
+INSERT INTO RECDIS (FICHA, PK_RECDIS, EXTRA, EMPRESA, CODRE, NOME, VALOR, FK_RECTAB, DB, FONCODIGO, VINGRUPO)
+VALUES (87105, 87105, 'N', 1, '1721.50.0.1.00', 'COTA-PARTE DO ICMS - SAÚDE', 660000, 2105, 1, '01', '002');
+INSERT INTO RECDIS (FICHA, PK_RECDIS, EXTRA, EMPRESA, CODRE, NOME, VALOR, FK_RECTAB, DB, FONCODIGO, VINGRUPO)
+VALUES (87106, 87106, 'N', 1, '1751.50.0.1.00', 'TRANSFERÊNCIAS DO FUNDEB - PRINCIPAL - 119', 425000, 2106, 1, '01',
+        '019');
+INSERT INTO RECDIS (FICHA, PK_RECDIS, EXTRA, EMPRESA, CODRE, NOME, VALOR, FK_RECTAB, DB, FONCODIGO, VINGRUPO)
+VALUES (87107, 87107, 'N', 1, '1715.50.0.1.00', 'COMPLEMENTAÇÃO DA UNIÃO AO FUNDEB - VAAT - 167', 38000, 2107, 1, '01',
+        '067');
 
 -- The chamber's president, its manager of 2021 and 2022, whom the planning
 -- package's bodies file names beside the mayor.
