@@ -275,6 +275,12 @@ const std::vector<Caso> kUnidades = {
      {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"},
      {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '010201'")},
      "^10;02;[^;]*;99;SECRETARIA MUNICIPAL DE EDUCACAO", "10;02;02001;99;"},
+    {"INCAMP record 12 unit, 2026", "2026", {"AIP", "INCAMP", "leis_do_mes", "03"}, {"2026"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '010201'")},
+     "^12;02;[^;]*;12;365;0010;1001; ;2,00;", "12;02;02001;"},
+    {"EXEOBRAS record 10 unit, 2024", "2024", {"OBRA", "EXEOBRAS", "contratos", "05"}, {"2024"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
+     "^10;002;[^;]*;15;2024;1;2024;241;", "10;002;02001;15;2024;"},
 };
 
 // An agreement whose court number is empty is registered by its own number
