@@ -68,7 +68,10 @@ QString Sql(int registro)
 {
     const bool r10 = registro == 10;
     return QStringLiteral("SELECT DISTINCT "
-                          "COALESCE(TU.CODTCE, TU.ORGAO || '0' || TU.UNIDADE, A.CODLO_GESTOR) AS COD_UNIDADE, "
+                          // An empty unit court code is no code: the units' file registers that
+                          // unit under its body, "0" and unit, and so every file names it.
+                          "COALESCE(NULLIF(TRIM(TU.CODTCE), ''), TU.ORGAO || '0' || TU.UNIDADE, A.CODLO_GESTOR) "
+                          "AS COD_UNIDADE, "
                           "A.CODIGO AS CONTRATO_KWIM, ")
            + TModuloGerador::SQL_Numero_Contrato(QStringLiteral("A"))
            + QStringLiteral(" AS NRO_CONTRATO, CAST(A.ANO AS VARCHAR(4)) AS EXERCICIO_CONTRATO, ")

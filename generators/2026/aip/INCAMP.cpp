@@ -36,7 +36,10 @@ void TdmGERA2026::GeraAIP_INCAMP()
                         "SUBSTRING(TABPRO.OBJETIVO FROM 1 FOR 500) AS FINALIDADEACAO, "
                         "SUBSTRING(TP.INDICADOR FROM 1 FOR 50) AS PRODUTO, TP.UNIDADE AS UNIDADEMEDIDA ")
              + QLatin1String(kOrigem) + QLatin1String(kCondicao) + QStringLiteral("ORDER BY 1, 2, 3"),
-         .metas = QStringLiteral("SELECT COALESCE(TU.CODTCE, TU.ORGAO || '0' || TU.UNIDADE) AS CODUNIDADESUB, "
+         // An empty unit court code is no code: the units' file registers that
+         // unit under its body, "0" and unit, and so every file names it.
+         .metas = QStringLiteral("SELECT COALESCE(NULLIF(TRIM(TU.CODTCE), ''), TU.ORGAO || '0' || TU.UNIDADE) "
+                        "AS CODUNIDADESUB, "
                         "F.FUNCAO AS CODFUNCAO, SF.SUBFUNCAO AS CODSUBFUNCAO, "
                         "TABPRO.PROGRAMA AS CODPROGRAMA, TP.PROJATIV AS IDACAO, "
                         "SUM(AC.META1_ATU) AS METAS1ANO, SUM(AC.META2_ATU) AS METAS2ANO, "

@@ -275,6 +275,25 @@ const std::vector<Caso> kUnidades = {
      {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"},
      {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '010201'")},
      "^10;02;[^;]*;99;SECRETARIA MUNICIPAL DE EDUCACAO", "10;02;02001;99;"},
+    {"IUOC unit, 2018", "2018", {"AIP", "IUOC", "unidades_do_mes", "03"}, {"2018"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '010201'")},
+     "^02;[^;]*;02;SECRETARIA MUNICIPAL DE EDUCACAO", "02;02001;02;"},
+    {"INCAMP record 12 unit, 2026", "2026", {"AIP", "INCAMP", "leis_do_mes", "03"}, {"2026"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '010201'")},
+     "^12;02;[^;]*;12;365;0010;1001; ;2,00;", "12;02;02001;"},
+    {"CONGE record 10 unit, 2026", "2026",
+     {.pacote = "AM", .arquivo = "CONGE", .caso = "maio", .mes = "05", .anterior = "maio_2025.sql"},
+     {"2026"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.05'")},
+     "^10;02;[^;]*;000005/2026;", "10;02;02005;000005/2026;"},
+    {"EXEOBRAS record 10 unit, 2024", "2024", {"OBRA", "EXEOBRAS", "contratos", "05"}, {"2024"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '02.01'")},
+     "^10;002;[^;]*;15;2024;1;2024;241;", "10;002;02001;15;2024;"},
+    // The goals achieved by an action of a unit, in December.
+    {"METAREAL record 10 unit", "2025", {"AM", "METAREAL", "dezembro", "12"},
+     {"2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"},
+     {QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '' WHERE CODLO = '020501'")},
+     "^10;02;[^;]*;08;244;0010;2005;", "10;02;05001;08;244;"},
 };
 
 // An agreement whose court number is empty is registered by its own number
