@@ -50,4 +50,26 @@ TEST_F(DemoAnexos2023, TheFundebOfTheFirstTwoPeriodsIsTheBooks)
     }
 }
 
+// Quadro I of annex III, as 2024's a year earlier: the education's
+// commitments of the annex rows are made on 03/06, so lines 1, 2 and 4 are
+// nil in February (2.270.000,00 on line 1 before; 2.306.000,00 to April,
+// less the 3.500,00 below). To April, lines 1 and 4 keep -3.500,00: the
+// cancellation of 2022's payable 2231 on 14/03 (allocation 4131 of the
+// payables, an AN row of DESPES), which the quadro reads as the exercise's.
+TEST_F(DemoAnexos2023, NoEducationSpendingBeforeTheBooksCommitIt)
+{
+    struct Caso {
+        QDate fim;
+        const char *ordinarios, *outras, *total;
+    };
+    for (const Caso& c : {Caso{QDate(2023, 2, 28), "0|0|0|0", "0|0|0|0", "0|0|0|0"},
+                          Caso{QDate(2023, 4, 30), "0|-3500|0|-3500", "0|0|0|0", "0|-3500|0|-3500"}}) {
+        SCOPED_TRACE(c.fim.toString(Qt::ISODate).toStdString());
+        const std::map<QString, QString> iii = valores(c.fim, QStringLiteral("III"));
+        EXPECT_EQ(iii.at(QStringLiteral("1")), QLatin1String(c.ordinarios));
+        EXPECT_EQ(iii.at(QStringLiteral("2")), QLatin1String(c.outras));
+        EXPECT_EQ(iii.at(QStringLiteral("4")), QLatin1String(c.total));
+    }
+}
+
 } // namespace TDemoAnexos2023Test_

@@ -61,4 +61,19 @@ TEST_F(DemoAnexos2024, TheIpvasFundebShareIsTransferredInMarch)
     EXPECT_EQ(valores(QDate(2024, 4, 30), QStringLiteral("III")).at(QStringLiteral("6")), QLatin1String("128075,2"));
 }
 
+// Quadro I of annex III: no EMP of January to May sends the education's
+// commitments of the annex rows (4101 to 4107, committed on 03/06), so no
+// spending of the exercise's sources is in the first periods: line 1 (the
+// ordinary resources, 2.306.000,00 before: 4101, 4102, 4103), line 2 (the
+// other sources, 95.000,00: 4105) and their total, line 4, are nil.
+TEST_F(DemoAnexos2024, NoEducationSpendingBeforeTheBooksCommitIt)
+{
+    for (const QDate fim : {QDate(2024, 2, 29), QDate(2024, 4, 30)}) {
+        SCOPED_TRACE(fim.toString(Qt::ISODate).toStdString());
+        const std::map<QString, QString> iii = valores(fim, QStringLiteral("III"));
+        for (const char* linha : {"1", "2", "4"})
+            EXPECT_EQ(iii.at(QString::fromLatin1(linha)), QLatin1String("0|0|0|0")) << linha;
+    }
+}
+
 } // namespace TDemoAnexos2024Test_

@@ -182,9 +182,12 @@ TEST_F(DemoIP2023, PlanningPackageIsWrittenWithAnEmptyLog)
                                               "11;000000000000001;000001;Reserva de contingencia;150000,00;\r\n"));
     // The bimonthly targets: each nature's months (the property tax early,
     // the service tax, the FPM and the health agents' assistance evenly, the
-    // rural land tax by September) adding up to the forecast, 3.223.000,00.
+    // rural land tax by September, the IPVA's share net of its FUNDEB fifth
+    // mostly in the first quarter) adding up to the forecast, 3.223.000,00;
+    // first bimester 215.000,00 + 70.000,00 + FPM 239.000,00 + 8.000,00 +
+    // IPVA 280.000,00.
     EXPECT_EQ(arquivo(dm, "MTBIARREC"),
-              QByteArray("619000,00;544000,00;509000,00;504000,00;564000,00;483000,00;\r\n"));
+              QByteArray("812000,00;669000,00;434000,00;425000,00;481800,00;401200,00;\r\n"));
     ConciliacaoAM::TArquivos plano;
     for (const char* codigo : {"REC", "DSP", "MTBIARREC", "MTFIS"})
         plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = arquivo(dm, codigo);
@@ -194,8 +197,10 @@ TEST_F(DemoIP2023, PlanningPackageIsWrittenWithAnEmptyLog)
     // The revenue budget by nature in the order of the natures, each with its
     // name and its source, as much as the appropriations of each source: the
     // rural land tax, the property tax (the forecast's total), the service
-    // tax and the share of the FPM, ordinary resources (3.175.000,00), and the
-    // Union's health assistance (1600000) of the consortium's 48.000,00.
+    // tax, the share of the FPM (1.435.000,00) and the IPVA's share gross
+    // (650.000,00) less its FUNDEB fifth (130.000,00), ordinary resources
+    // (3.175.000,00), and the Union's health assistance (1600000) of the
+    // consortium's 48.000,00.
     EXPECT_EQ(arquivo(dm, "REC"), QByteArray("10;1;02;2; ;11120111;ITR - PRINCIPAL;100000,00;\r\n"
                                              "11;1;1500000;100000,00;\r\n"
                                              "10;2;02;2; ;11125001;IPTU - PRINCIPAL;700000,00;\r\n"
@@ -203,11 +208,16 @@ TEST_F(DemoIP2023, PlanningPackageIsWrittenWithAnEmptyLog)
                                              "10;3;02;2; ;11145111;ISSQN - PRINCIPAL;420000,00;\r\n"
                                              "11;3;1500000;420000,00;\r\n"
                                              "10;4;02;2; ;17115111;COTA-PARTE DO FPM - COTA MENSAL - PRINCIPAL;"
-                                             "1955000,00;\r\n"
-                                             "11;4;1500000;1955000,00;\r\n"
+                                             "1435000,00;\r\n"
+                                             "11;4;1500000;1435000,00;\r\n"
                                              "10;5;02;2; ;17135201;ASSISTENCIA FINANCEIRA - AGENTES COMUNITARIOS;"
                                              "48000,00;\r\n"
-                                             "11;5;1600000;48000,00;\r\n"));
+                                             "11;5;1600000;48000,00;\r\n"
+                                             "10;6;02;2; ;17215101;COTA-PARTE DO IPVA - PRINCIPAL;650000,00;\r\n"
+                                             "11;6;1500000;650000,00;\r\n"
+                                             "10;7;02;1;95;17215101;(DEDUCAO) - COTA-PARTE DO IPVA - PRINCIPAL;"
+                                             "-130000,00;\r\n"
+                                             "11;7;1500000;-130000,00;\r\n"));
     // The other files with their records: no consideration of the plan's
     // rows.
     for (const char* codigo : {"ORGAO", "LPP", "LOA", "UOC", "PRO", "AMP"})

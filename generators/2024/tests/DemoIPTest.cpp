@@ -68,27 +68,37 @@ TEST_F(DemoIP2024, PlanningPackageIsWrittenWithAnEmptyLog)
                      "1400,00;44000,00;48000,00;52000,00;56000,00;\r\n")})
         EXPECT_TRUE(amp.contains(acao)) << acao.toStdString();
     // The revenue budget, each nature with its source, as much as the
-    // appropriations of each source: 3.175.000,00 of ordinary resources,
-    // 48.000,00 of the Union's health assistance.
+    // appropriations of each source: 3.175.000,00 of ordinary resources
+    // (700.000,00 + 420.000,00 + 1.535.000,00 + the IPVA's share 650.000,00
+    // less its FUNDEB fifth 130.000,00), 48.000,00 of the Union's health
+    // assistance.
     EXPECT_EQ(arquivo(QStringLiteral("REC")), QByteArray("10;1;02;2; ;11125001;IPTU - PRINCIPAL;700000,00;\r\n"
                                                        "11;1;1500000;700000,00;\r\n"
                                                        "10;2;02;2; ;11145111;ISSQN - PRINCIPAL;420000,00;\r\n"
                                                        "11;2;1500000;420000,00;\r\n"
                                                        "10;3;02;2; ;17115111;COTA-PARTE DO FPM - COTA MENSAL - "
-                                                       "PRINCIPAL;2055000,00;\r\n"
-                                                       "11;3;1500000;2055000,00;\r\n"
+                                                       "PRINCIPAL;1535000,00;\r\n"
+                                                       "11;3;1500000;1535000,00;\r\n"
                                                        "10;4;02;2; ;17135201;ASSISTENCIA FINANCEIRA - AGENTES "
                                                        "COMUNITARIOS;48000,00;\r\n"
-                                                       "11;4;1600000;48000,00;\r\n"));
+                                                       "11;4;1600000;48000,00;\r\n"
+                                                       "10;5;02;2; ;17215101;COTA-PARTE DO IPVA - PRINCIPAL;"
+                                                       "650000,00;\r\n"
+                                                       "11;5;1500000;650000,00;\r\n"
+                                                       "10;6;02;1;95;17215101;(DEDUCAO) - COTA-PARTE DO IPVA - "
+                                                       "PRINCIPAL;-130000,00;\r\n"
+                                                       "11;6;1500000;-130000,00;\r\n"));
     // The bimonthly revenue targets add up to the budget's forecast, and the
-    // fiscal targets of 2024 are its revenue and appropriations.
+    // fiscal targets of 2024 are its revenue and appropriations. First
+    // bimester: IPTU 215.000,00 + ISS 70.000,00 + FPM 256.000,00 + SUS
+    // 8.000,00 + the IPVA's net 280.000,00 (350.000,00 less a fifth).
     ConciliacaoAM::TArquivos plano;
     for (const char* codigo : {"REC", "DSP", "MTBIARREC", "MTFIS"})
         plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = arquivo(QString::fromLatin1(codigo));
     const QStringList metas = ConciliacaoAM::Metas(plano, 2024);
     EXPECT_TRUE(metas.isEmpty()) << metas.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(arquivo(QStringLiteral("MTBIARREC")),
-              QByteArray("636000,00;561000,00;526000,00;511000,00;501000,00;488000,00;\r\n"));
+              QByteArray("829000,00;686000,00;451000,00;432000,00;418800,00;406200,00;\r\n"));
     // No risk or consideration of the plan's rows.
     for (const char* codigo : {"RFIS", "CONSID"})
         EXPECT_EQ(arquivo(QString::fromLatin1(codigo)), QByteArray("99;\r\n")) << codigo;
