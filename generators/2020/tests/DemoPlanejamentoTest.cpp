@@ -34,6 +34,28 @@ std::map<QString, qint64> Previsao_Da_Lei()
     return lei;
 }
 
+// The budget law's appropriations by unit, programme and action, by hand:
+// the administration's 2005 (materials 770.000,00 and 30.000,00, services
+// 238.000,00, personnel 3.604.000,00), the schools' services 2021 and
+// personnel 2022, the crèches' materials 2013, the health fund's equipment
+// 1015, consortium 2040 and primary care 2031 (services 1.100.000,00,
+// personnel 526.000,00), the council's services 2005, the finance
+// secretariat's 2015 (personnel 540.000,00, equipment 96.000,00):
+// 9.940.000,00, keyed as
+// ExercicioTresDigitos::Dotacao_Plano.
+std::map<QString, qint64> Dotacao_Da_Lei()
+{
+    const std::pair<const char*, qint64> linhas[] = {
+        {"02001;0002;2005", 464200000}, {"02001;0012;2021", 103000000}, {"02001;0012;2022", 140000000},
+        {"02001;0013;2013", 12000000},  {"02041;0020;1015", 37800000},  {"02041;0020;2040", 4800000},
+        {"02041;0010;2031", 162600000}, {"02042;0002;2005", 6000000},   {"02005;0015;2015", 63600000},
+    };
+    std::map<QString, qint64> lei;
+    for (const auto& [chave, valor] : linhas)
+        lei[QLatin1String(chave)] = valor;
+    return lei;
+}
+
 struct DemoPlanejamento2020 : DemoAno2020::Maio {
     // The file of the case, its lines without CR LF, and the log rows.
     std::pair<QByteArrayList, QByteArray> Linhas(const TCasoMes& c)
@@ -81,13 +103,18 @@ TEST_F(DemoPlanejamento2020, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
 // source REC's forecast is the revenue allocations', the FUNDEB taking a
 // fifth of the FPM and of the ICMS on both sides (the budget law's, by
 // hand: Previsao_Da_Lei); the bimonthly and fiscal
-// targets are that forecast and the appropriations.
+// targets are that forecast and the appropriations; per action DSP's
+// appropriations are the cards' the month commits on (Dotacao_Da_Lei).
 TEST_F(DemoPlanejamento2020, ThePlanningPackageIsTheBudgetTheYearExecutes)
 {
     const QStringList d = ExercicioTresDigitos::Plano_Da_Lei(
         [&](const char* arquivo) { return Linhas(TCasoMes{"IP", arquivo, "demo", "01"}).first; }, 2020,
         Previsao_Da_Lei());
     EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+    // The expense side: per action DSP and the cards' appropriations.
+    const QStringList dotacao =
+        ExercicioTresDigitos::Dotacao_Da_Lei(Linhas(TCasoMes{"IP", "DSP", "demo", "01"}).first, Dotacao_Da_Lei());
+    EXPECT_TRUE(dotacao.isEmpty()) << dotacao.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(DemoPlanejamento2020, TheProgramInclusionsOfMarchGoOutWithoutAnErrorRow)

@@ -150,6 +150,64 @@ inline std::map<QString, qint64> Previsao_Execucao()
     return previsao;
 }
 
+// Each key's `lei` - `previsao` where it is not nil, named by `lado`.
+inline QStringList Diferencas(const std::map<QString, qint64>& lei, const std::map<QString, qint64>& previsao,
+                              const char* lado)
+{
+    QStringList d;
+    std::map<QString, qint64> diferencas = lei;
+    for (const auto& [chave, valor] : previsao)
+        diferencas[chave] -= valor;
+    for (const auto& [chave, diferenca] : diferencas)
+        if (diferenca != 0)
+            d << QStringLiteral("%1 %2: law - forecast %3")
+                     .arg(QLatin1String(lado), chave, QString::number(diferenca / 100.0, 'f', 2));
+    return d;
+}
+
+// The planning package's appropriations (DSP 11 under its DSP 10, lines
+// without CR LF) by unit, programme and action (DSP 10 fields 4, 7 and 8),
+// in cents.
+inline std::map<QString, qint64> Dotacao_Plano(const QByteArrayList& dsp)
+{
+    std::map<QString, QString> acaoDoCodigo;
+    std::map<QString, qint64> dotacao;
+    for (const QByteArray& l : dsp) {
+        const QStringList c = QString::fromLatin1(l).split(QLatin1Char(';'));
+        if (c.value(0) == QLatin1String("10"))
+            acaoDoCodigo[c.value(1)] = c.value(3) + QLatin1Char(';') + c.value(6) + QLatin1Char(';') + c.value(7);
+        else if (c.value(0) == QLatin1String("11"))
+            dotacao[acaoDoCodigo[c.value(1)]] +=
+                qRound64(QString(c.value(3)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 100);
+    }
+    return dotacao;
+}
+
+// The appropriations the year executes (the budget cards' initial
+// appropriation, what EMP and AMP read), keyed as Dotacao_Plano with the
+// unit as body, "0" and unit.
+inline std::map<QString, qint64> Dotacao_Execucao()
+{
+    const QString lista =
+        DM->Conexao
+            .ExecSQLScalar(QStringLiteral(
+                "SELECT LIST(K || '=' || CAST(V AS VARCHAR(24)), '|') FROM (SELECT "
+                "ORGAO || '0' || UNIDADE || ';' || PROGRAMA || ';' || PROJATIV AS K, SUM(COALESCE(DOTAC, 0)) AS V "
+                "FROM DESDIS WHERE EXTRA = 'N' GROUP BY 1)"))
+            .toString();
+    std::map<QString, qint64> dotacao;
+    for (const QString& par : lista.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        dotacao[par.section(QLatin1Char('='), 0, 0)] = qRound64(par.section(QLatin1Char('='), 1).toDouble() * 100);
+    return dotacao;
+}
+
+// The expense side of the same: per unit, programme and action DSP and the
+// execution's appropriations each `lei`, the budget law's by hand.
+inline QStringList Dotacao_Da_Lei(const QByteArrayList& dsp, const std::map<QString, qint64>& lei)
+{
+    return Diferencas(lei, Dotacao_Execucao(), "allocations") + Diferencas(lei, Dotacao_Plano(dsp), "DSP");
+}
+
 // The planning package against the budget the year executes, `lei` the
 // budget law's forecast by hand (keyed as Previsao_Plano), `arquivo` a
 // file of the package by name (lines without CR LF): REC and the revenue
@@ -160,18 +218,8 @@ inline std::map<QString, qint64> Previsao_Execucao()
 template <class FArquivo>
 QStringList Plano_Da_Lei(FArquivo arquivo, int ano, const std::map<QString, qint64>& lei, int mtfisDespesa = 3)
 {
-    QStringList d;
-    const auto confere = [&](const std::map<QString, qint64>& previsao, const char* lado) {
-        std::map<QString, qint64> diferencas = lei;
-        for (const auto& [chave, valor] : previsao)
-            diferencas[chave] -= valor;
-        for (const auto& [chave, diferenca] : diferencas)
-            if (diferenca != 0)
-                d << QStringLiteral("%1 %2: law - forecast %3")
-                         .arg(QLatin1String(lado), chave, QString::number(diferenca / 100.0, 'f', 2));
-    };
-    confere(Previsao_Execucao(), "allocations");
-    confere(Previsao_Plano(arquivo("REC")), "REC");
+    QStringList d = Diferencas(lei, Previsao_Execucao(), "allocations");
+    d << Diferencas(lei, Previsao_Plano(arquivo("REC")), "REC");
     ConciliacaoAM::TArquivos plano;
     for (const char* nome : {"IDE", "ORGAO", "REC", "DSP", "MTBIARREC", "MTFIS"})
         plano[QString::fromLatin1(nome) + QStringLiteral(".CSV")] = arquivo(nome).join('\n') + '\n';

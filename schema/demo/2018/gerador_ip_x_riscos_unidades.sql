@@ -9,11 +9,12 @@
 -- their classification says), the basic health care's services (the health
 -- fund's basic care, 02.41) and the works of the FUNDEF court orders (02.01,
 -- its body and unit). This year's units file takes the units of the
--- allocations alone: the finance secretariat's budget has its allocations,
--- as the budget opens them in January, and the creche's action of March its
--- allocation in the education secretariat, opened without appropriation
--- for the special credit still to come, so that the units the expenses and
--- actions cite are those the units file sends.
+-- allocations alone: the finance secretariat's budget has its allocations
+-- (the later years' cards, as the budget opens them in January), and the
+-- creche's action of March its allocation in the education secretariat,
+-- opened without appropriation for the special credit still to come, so
+-- that the units the expenses and actions cite are those the units file
+-- sends.
 UPDATE PPA_CADASTRO SET DTLEI = '2017-12-15', DTPUBL = '2017-12-18', DTINIALT = '2018-01-01', VIGINI = '2018-01-01'
 WHERE CODLEI = 211000 AND DB = 1;
 UPDATE PPA_CADASTRO SET ANOINI = 2018, ANOFIM = 2021 WHERE CODLEI BETWEEN 211000 AND 211003 AND DB = 1;
@@ -24,12 +25,6 @@ UPDATE DESDIS SET CODLO = '02.01' WHERE FICHA IN (2101, 2102) AND DB = 1;
 UPDATE DESDIS SET CODLO = '02.41' WHERE FICHA = 2103 AND DB = 1;
 UPDATE DESDIS SET CODLO = '02.01' WHERE FICHA = 109002 AND DB = 1;
 
-INSERT INTO DESDIS (FICHA, PK_DESDIS, EXTRA, EMPRESA, DB, CODLO, ORGAO, UNIDADE, CATEC, FUNCAO, SUBFUNCAO, PROGRAMA,
-                    PROJATIV, FONCODIGO, VINGRUPO, DOTAC)
-SELECT o.FICHA, o.FICHA, 'N', o.EMPRESA, o.DB, o.CODLO, o.ORGAO, o.UNIDADE, c.CATEC, o.FUNCAO, o.SUBFUNCAO, o.PROGRAMA,
-       o.PROJATIV, o.FONCODIGO, o.VINGRUPO, o.DOTAC
-FROM DESORC o JOIN TABCATEC c ON c.PK_TABCATEC = o.FK_TABCATEC
-WHERE o.FICHA BETWEEN 102000 AND 102003 AND o.DB = 1;
 INSERT INTO DESDIS (FICHA, PK_DESDIS, EXTRA, EMPRESA, DB, CODLO, ORGAO, UNIDADE, CATEC, FUNCAO, SUBFUNCAO, PROGRAMA,
                     PROJATIV, FONCODIGO, VINGRUPO, DOTAC)
 VALUES (218501, 218501, 'N', 1, 1, '010206', '02', '06', '4.4.90.51.00', '12', '365', '0016', '1016', '01', '000', 0);

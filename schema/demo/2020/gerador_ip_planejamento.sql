@@ -209,6 +209,26 @@ INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, GRUPO, DOTAC, PODER, ORGAO, UNIDA
 VALUES (211021, 1, 1, '02.41', '1', 526000, '01', '02', '41', '10', '301', '0010', '2031', 211000, '3', '90', '11', '00',
         '01', '002');
 
+-- The execution's cards carry the same budget law: each action's
+-- appropriation is its lines' above. The cards the year had opened
+-- without appropriation take their line's (the schools' services line of
+-- 1.030.000,00 split between its two cards, 700.000,00 and 330.000,00 for
+-- the 310.000,00 committed on the second); the lines no card executed yet
+-- (the administration's and primary care's salaries, the finance
+-- secretariat's budget) open theirs, the card numbered as its line.
+UPDATE DESDIS SET DOTAC = 330000 WHERE FICHA = 2105 AND DB = 1;
+UPDATE DESDIS SET DOTAC = 120000 WHERE FICHA = 2104 AND DB = 1;
+UPDATE DESDIS SET DOTAC = 48000 WHERE FICHA = 101011 AND DB = 1;
+UPDATE DESDIS SET DOTAC = 770000 WHERE FICHA = 102020 AND DB = 1;
+UPDATE DESDIS SET DOTAC = 238000 WHERE FICHA = 102021 AND DB = 1;
+UPDATE DESDIS SET DOTAC = 30000 WHERE FICHA = 106001 AND DB = 1;
+INSERT INTO DESDIS (FICHA, PK_DESDIS, EXTRA, EMPRESA, DB, CODLO, ORGAO, UNIDADE, CATEC, FUNCAO, SUBFUNCAO, PROGRAMA,
+                    PROJATIV, FONCODIGO, VINGRUPO, DOTAC)
+SELECT o.FICHA, o.FICHA, 'N', o.EMPRESA, o.DB, o.CODLO, o.ORGAO, o.UNIDADE, c.CATEC, o.FUNCAO, o.SUBFUNCAO, o.PROGRAMA,
+       o.PROJATIV, o.FONCODIGO, o.VINGRUPO, o.DOTAC
+FROM DESORC o JOIN TABCATEC c ON c.PK_TABCATEC = o.FK_TABCATEC
+WHERE (o.FICHA BETWEEN 102000 AND 102003 OR o.FICHA IN (211020, 211021)) AND o.DB = 1;
+
 -- The revenue forecast, named by the accounts' short names: the budget
 -- law's, as the year executes it (schema/demo/2020/310_exercicio_2020.sql
 -- and the ordinary resources' cards of May's receipts): each tax and the FPM
