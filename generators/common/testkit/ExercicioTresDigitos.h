@@ -130,24 +130,31 @@ inline std::map<QString, qint64> Previsao_Plano(const QByteArrayList& rec)
     return previsao;
 }
 
+// The rows (K, V) of the year's database `selecao` selects as V in cents by
+// K.
+inline std::map<QString, qint64> Centavos_Por_Chave(const QString& selecao)
+{
+    const QString lista =
+        DM->Conexao
+            .ExecSQLScalar(QStringLiteral("SELECT LIST(K || '=' || CAST(V AS VARCHAR(24)), '|') FROM (")
+                           + selecao + QLatin1Char(')'))
+            .toString();
+    std::map<QString, qint64> valores;
+    for (const QString& par : lista.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        valores[par.section(QLatin1Char('='), 0, 0)] = qRound64(par.section(QLatin1Char('='), 1).toDouble() * 100);
+    return valores;
+}
+
 // The revenue allocations the year executes (what the month's annexes read
 // as the forecast), keyed as Previsao_Plano: a deduction's nature is its
 // base's.
 inline std::map<QString, qint64> Previsao_Execucao()
 {
-    const QString lista =
-        DM->Conexao
-            .ExecSQLScalar(QStringLiteral(
-                "SELECT LIST(K || '=' || CAST(V AS VARCHAR(24)), '|') FROM (SELECT "
-                "IIF(CODRE STARTING WITH '9', '1;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 3 FOR 8), "
-                "'2;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 1 FOR 8)) || ';' || "
-                "SUBSTRING(FONCODIGO FROM 2 FOR 1) || SUBSTRING(VINGRUPO FROM 2 FOR 2) AS K, SUM(VALOR) AS V "
-                "FROM RECDIS WHERE EXTRA = 'N' GROUP BY 1)"))
-            .toString();
-    std::map<QString, qint64> previsao;
-    for (const QString& par : lista.split(QLatin1Char('|'), Qt::SkipEmptyParts))
-        previsao[par.section(QLatin1Char('='), 0, 0)] = qRound64(par.section(QLatin1Char('='), 1).toDouble() * 100);
-    return previsao;
+    return Centavos_Por_Chave(QStringLiteral(
+        "SELECT IIF(CODRE STARTING WITH '9', '1;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 3 FOR 8), "
+        "'2;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 1 FOR 8)) || ';' || "
+        "SUBSTRING(FONCODIGO FROM 2 FOR 1) || SUBSTRING(VINGRUPO FROM 2 FOR 2) AS K, SUM(VALOR) AS V "
+        "FROM RECDIS WHERE EXTRA = 'N' GROUP BY 1"));
 }
 
 // Each key's `lei` - `previsao` where it is not nil, named by `lado`.
@@ -188,17 +195,9 @@ inline std::map<QString, qint64> Dotacao_Plano(const QByteArrayList& dsp)
 // unit as body, "0" and unit.
 inline std::map<QString, qint64> Dotacao_Execucao()
 {
-    const QString lista =
-        DM->Conexao
-            .ExecSQLScalar(QStringLiteral(
-                "SELECT LIST(K || '=' || CAST(V AS VARCHAR(24)), '|') FROM (SELECT "
-                "ORGAO || '0' || UNIDADE || ';' || PROGRAMA || ';' || PROJATIV AS K, SUM(COALESCE(DOTAC, 0)) AS V "
-                "FROM DESDIS WHERE EXTRA = 'N' GROUP BY 1)"))
-            .toString();
-    std::map<QString, qint64> dotacao;
-    for (const QString& par : lista.split(QLatin1Char('|'), Qt::SkipEmptyParts))
-        dotacao[par.section(QLatin1Char('='), 0, 0)] = qRound64(par.section(QLatin1Char('='), 1).toDouble() * 100);
-    return dotacao;
+    return Centavos_Por_Chave(QStringLiteral(
+        "SELECT ORGAO || '0' || UNIDADE || ';' || PROGRAMA || ';' || PROJATIV AS K, SUM(COALESCE(DOTAC, 0)) AS V "
+        "FROM DESDIS WHERE EXTRA = 'N' GROUP BY 1"));
 }
 
 // The expense side of the same: per unit, programme and action DSP and the
