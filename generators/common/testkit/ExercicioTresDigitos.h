@@ -112,22 +112,34 @@ inline ConciliacaoAM::TCamposFluxos Fluxos_Com_Orcamento(int dfc10Total, int dfc
     return c;
 }
 
+// Record 11's fourth field in cents, summed by its record 10's `campos10`
+// (by record 10's code, field 2) and, where `campo11` is not -1, that field
+// of record 11 (the fields numbered from 0, lines without CR LF).
+inline std::map<QString, qint64> Soma_Registro11(const QByteArrayList& linhas, std::initializer_list<int> campos10,
+                                                 int campo11)
+{
+    std::map<QString, QString> chaveDoCodigo;
+    std::map<QString, qint64> soma;
+    for (const QByteArray& l : linhas) {
+        const QStringList c = QString::fromLatin1(l).split(QLatin1Char(';'));
+        if (c.value(0) == QLatin1String("10")) {
+            QStringList chave;
+            for (const int campo : campos10)
+                chave << c.value(campo);
+            chaveDoCodigo[c.value(1)] = chave.join(QLatin1Char(';'));
+        } else if (c.value(0) == QLatin1String("11"))
+            soma[chaveDoCodigo[c.value(1)] + (campo11 < 0 ? QString() : QLatin1Char(';') + c.value(campo11))] +=
+                qRound64(QString(c.value(3)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 100);
+    }
+    return soma;
+}
+
 // The planning package's forecast (REC, lines without CR LF) by
 // indicator (2 forecast, 1 deduction), nature and source: record 10 fields
 // 4 and 6, record 11 fields 3 and 4, in cents.
 inline std::map<QString, qint64> Previsao_Plano(const QByteArrayList& rec)
 {
-    std::map<QString, qint64> previsao;
-    std::map<QString, QString> naturezaDaSequencia;
-    for (const QByteArray& l : rec) {
-        const QStringList c = QString::fromLatin1(l).split(QLatin1Char(';'));
-        if (c.value(0) == QLatin1String("10"))
-            naturezaDaSequencia[c.value(1)] = c.value(3) + QLatin1Char(';') + c.value(5);
-        else if (c.value(0) == QLatin1String("11"))
-            previsao[naturezaDaSequencia[c.value(1)] + QLatin1Char(';') + c.value(2)] +=
-                qRound64(QString(c.value(3)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 100);
-    }
-    return previsao;
+    return Soma_Registro11(rec, {3, 5}, 2);
 }
 
 // The rows (K, V) of the year's database `selecao` selects as V in cents by
@@ -177,17 +189,7 @@ inline QStringList Diferencas(const std::map<QString, qint64>& lei, const std::m
 // in cents.
 inline std::map<QString, qint64> Dotacao_Plano(const QByteArrayList& dsp)
 {
-    std::map<QString, QString> acaoDoCodigo;
-    std::map<QString, qint64> dotacao;
-    for (const QByteArray& l : dsp) {
-        const QStringList c = QString::fromLatin1(l).split(QLatin1Char(';'));
-        if (c.value(0) == QLatin1String("10"))
-            acaoDoCodigo[c.value(1)] = c.value(3) + QLatin1Char(';') + c.value(6) + QLatin1Char(';') + c.value(7);
-        else if (c.value(0) == QLatin1String("11"))
-            dotacao[acaoDoCodigo[c.value(1)]] +=
-                qRound64(QString(c.value(3)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 100);
-    }
-    return dotacao;
+    return Soma_Registro11(dsp, {3, 6, 7}, -1);
 }
 
 // The appropriations the year executes (the budget cards' initial
