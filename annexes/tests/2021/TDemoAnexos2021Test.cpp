@@ -4,6 +4,7 @@
 #include "annexes/2021/TdmAnexos2021.h"
 
 #include "annexes/tests/2021/BaseAnexos2021.h"
+#include "annexes/tests/2021/FundebDemoAntesDeJunho.h"
 #include "annexes/tests/2024/ValoresDemo.h"
 #include "core/testkit/FixturaDemo.h"
 #include "core/testkit/TestInstalacao.h"
@@ -36,29 +37,14 @@ struct DemoAnexos2021 : BaseAnexos2021::Teste {
     }
 };
 
-// No FUNDEB transfer reaches the books before June (21010 of 30/06, the
-// VAAT's 21012 of 20/12): the revenue lines are nil to February and to
-// April, and so is the fund's cash (accounts 23 to 26 move on 30/06 and
-// 15/12 only). January commits the fund's year (2103 2.480.000,00 on 118,
-// 2104 420.000,00 on 119, 2105 70.000,00 on 166, 2106 38.000,00 on 167),
-// nothing liquidated before 30/11: every amount is a payable not processed
-// of the exercise, all of it without cash. Programme 0012 is one programme:
-// its commitments count once. Payable 12 of 2020 (118) is cancelled, not
-// paid.
+// The fund as FundebDemoAntesDeJunho reads it. Programme 0012 is one
+// programme: its commitments (2103, 2105) count once. Payable 12 of 2020
+// (118) is cancelled on 10/03, not paid.
 TEST_F(DemoAnexos2021, TheFundebsYearIsCommittedInJanuaryWithoutItsRevenue)
 {
     for (const QDate fim : {QDate(2021, 2, 28), QDate(2021, 4, 30)}) {
         SCOPED_TRACE(fim.toString(Qt::ISODate).toStdString());
-        const std::map<QString, QString> v = valores(fim);
-        EXPECT_EQ(v.at(QStringLiteral("1.1")), QLatin1String("0"));
-        EXPECT_EQ(v.at(QStringLiteral("2.1")), QLatin1String("0"));
-        EXPECT_EQ(v.at(QStringLiteral("5")), QLatin1String("0"));
-        EXPECT_EQ(v.at(QStringLiteral("8")), QLatin1String("2480000|420000|2900000|70000|38000|108000"));
-        EXPECT_EQ(v.at(QStringLiteral("11")), QLatin1String("2480000|420000|2900000|70000|38000|108000"));
-        EXPECT_EQ(v.at(QStringLiteral("12")), QLatin1String("0|0|0|0|0|0"));
-        EXPECT_EQ(v.at(QStringLiteral("13")), QLatin1String("0|0|0|0|0|0"));
-        EXPECT_EQ(v.at(QStringLiteral("36.1")), QLatin1String("0"));
-        EXPECT_EQ(v.at(QStringLiteral("36.2")), QLatin1String("0"));
+        FundebDemoAntesDeJunho::Confere(valores(fim));
     }
 }
 

@@ -3,6 +3,7 @@
 // periods the demo's months fill, read against the rows by hand.
 #include "annexes/2022/TdmAnexos2022.h"
 
+#include "annexes/tests/2021/FundebDemoAntesDeJunho.h"
 #include "annexes/tests/2022/BaseAnexos2022.h"
 #include "annexes/tests/2024/ValoresDemo.h"
 #include "core/testkit/FixturaDemo.h"
@@ -28,21 +29,13 @@ struct DemoAnexos2022 : BaseAnexos2022::Teste {
     }
 };
 
-// As in 2021: no FUNDEB transfer before June (21010 of 30/06), the fund's
-// cash nil to April; January commits the fund's year (2103 2.480.000,00 on
-// 118, 2104 420.000,00 on 119, 2105 70.000,00 on 166, 2106 38.000,00 on
-// 167), nothing liquidated before 30/11: payables not processed of the
-// exercise, without cash.
+// The fund as FundebDemoAntesDeJunho reads it (the first transfer 21010
+// of 30/06/2022).
 TEST_F(DemoAnexos2022, TheFundebsYearIsCommittedInJanuaryWithoutItsRevenue)
 {
     for (const QDate fim : {QDate(2022, 2, 28), QDate(2022, 4, 30)}) {
         SCOPED_TRACE(fim.toString(Qt::ISODate).toStdString());
-        const std::map<QString, QString> v = valores(fim);
-        for (const char* linha : {"1.1", "2.1", "5", "36.1", "36.2"})
-            EXPECT_EQ(v.at(QLatin1String(linha)), QLatin1String("0")) << linha;
-        EXPECT_EQ(v.at(QStringLiteral("8")), QLatin1String("2480000|420000|2900000|70000|38000|108000"));
-        EXPECT_EQ(v.at(QStringLiteral("11")), QLatin1String("2480000|420000|2900000|70000|38000|108000"));
-        EXPECT_EQ(v.at(QStringLiteral("13")), QLatin1String("0|0|0|0|0|0"));
+        FundebDemoAntesDeJunho::Confere(valores(fim));
     }
 }
 
