@@ -30,7 +30,7 @@
 #include <optional>
 #include <gtest/gtest.h>
 
-namespace DemoTest_ {
+namespace DemoTest2026_ {
 
 // Every file of the monthly package: each is clean on the demo.
 const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("LAO"), QStringLiteral("AOC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL"), QStringLiteral("RSP"), QStringLiteral("IDERP"), QStringLiteral("LQD"), QStringLiteral("ALQ"), QStringLiteral("OBELAC"), QStringLiteral("AOB"), QStringLiteral("OPS"), QStringLiteral("AOP"), QStringLiteral("PROC"), QStringLiteral("PARPPS"), QStringLiteral("DCLRF"), QStringLiteral("CRONEM"), QStringLiteral("METAREAL"), QStringLiteral("CONGE"), QStringLiteral("TCE"), QStringLiteral("DIPR"), QStringLiteral("CONSID"), QStringLiteral("EXT"), QStringLiteral("AEX"), QStringLiteral("NTF"), QStringLiteral("CVC")};
@@ -703,9 +703,6 @@ TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
     EXPECT_EQ(*anexos, esperados);
 }
 
-} // namespace DemoTest_
-
-namespace DemoTest_ {
 
 // January to April as the window runs each with every file ticked:
 // the cash bulletin lets each through (the banks and the cash open on 1
@@ -756,4 +753,4 @@ INSTANTIATE_TEST_SUITE_P(Demo, DemoMesesAnteriores,
                                            MesAnterior{4, {}}),
                          [](const auto& i) { return "Mes" + std::to_string(i.param.mes); });
 
-} // namespace DemoTest_
+} // namespace DemoTest2026_
