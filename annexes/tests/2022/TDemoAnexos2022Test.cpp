@@ -3,7 +3,6 @@
 // periods the demo's months fill, read against the rows by hand.
 #include "annexes/2022/TdmAnexos2022.h"
 
-#include "annexes/tests/2021/FundebDemoAntesDeJunho.h"
 #include "annexes/tests/2022/BaseAnexos2022.h"
 #include "annexes/tests/2024/ValoresDemo.h"
 #include "core/testkit/FixturaDemo.h"
@@ -29,35 +28,65 @@ struct DemoAnexos2022 : BaseAnexos2022::Teste {
     }
 };
 
-// The fund as FundebDemoAntesDeJunho reads it (the first transfer 21010
-// of 30/06/2022).
-TEST_F(DemoAnexos2022, TheFundebsYearIsCommittedInJanuaryWithoutItsRevenue)
+// Annex VIII: the fund commits its year in January (2103 2.480.000,00 on
+// 118, 2104 420.000,00 on 119, 2105 70.000,00 on 166, 2106 38.000,00 on
+// 167) and liquidates nothing before 30/11; its returns reach its account
+// 98002 with each month's quotas (206.000,00 of 118 and 36.000,00 of 119),
+// which opened the year with the 4.200,00 of 2021's payable 12 (118). To
+// February 484.000,00 received and 488.200,00 in the bank (416.200,00 of
+// 118, 72.000,00 of 119); to April 968.000,00 and 972.200,00 (828.200,00,
+// 144.000,00). The payables without cash are the commitments less each
+// source's cash: 118 2.480.000,00 - 828.200,00 = 1.651.800,00 to April; the
+// VAAT complement's (166, 167) has no money before June.
+TEST_F(DemoAnexos2022, TheFundsReturnsReachItsAccountFromJanuary)
 {
-    for (const QDate fim : {QDate(2022, 2, 28), QDate(2022, 4, 30)}) {
-        SCOPED_TRACE(fim.toString(Qt::ISODate).toStdString());
-        FundebDemoAntesDeJunho::Confere(valores(fim));
+    struct Caso {
+        QDate fim;
+        const char *receita, *caixa, *semCaixa, *caixaPorFonte;
+    };
+    for (const Caso& c : {Caso{QDate(2022, 2, 28), "484000", "488200", "2063800|348000|2411800|70000|38000|108000",
+                               "416200|72000|488200|0|0|0"},
+                          Caso{QDate(2022, 4, 30), "968000", "972200", "1651800|276000|1927800|70000|38000|108000",
+                               "828200|144000|972200|0|0|0"}}) {
+        SCOPED_TRACE(c.fim.toString(Qt::ISODate).toStdString());
+        const std::map<QString, QString> v = valores(c.fim);
+        EXPECT_EQ(v.at(QStringLiteral("1.1")), QLatin1String(c.receita));
+        EXPECT_EQ(v.at(QStringLiteral("5")), QLatin1String(c.receita));
+        EXPECT_EQ(v.at(QStringLiteral("36.1")), QLatin1String(c.caixa));
+        EXPECT_EQ(v.at(QStringLiteral("36.2")), QLatin1String("0"));
+        EXPECT_EQ(v.at(QStringLiteral("8")), QLatin1String("2480000|420000|2900000|70000|38000|108000"));
+        EXPECT_EQ(v.at(QStringLiteral("11")), QLatin1String(c.semCaixa));
+        EXPECT_EQ(v.at(QStringLiteral("12")), QLatin1String("0|0|0|0|0|0"));
+        EXPECT_EQ(v.at(QStringLiteral("13")), QLatin1String(c.caixaPorFonte));
     }
 }
 
 // Annex III: payables of the exercise 1.800.000,00 of taxes (2101, 2102,
-// 2109) and 2.900.000,00 of FUNDEB (2103, 2104); the ICMS's 20 % for FUNDEB
-// 104.020,51 a month; the education's cash (98001/3) 416.082,04 net a month
-// less payable 11 of 2021 paid on 18/02 (18.500,00, without cash): 813.664,08
-// to February, 1.645.828,16 to April. FUNDEB's payable 12 of 2021 (4.200,00,
+// 2109) and 2.900.000,00 of FUNDEB (2103, 2104); the fund's fifths of the
+// ICMS (104.020,51) and of the FPM (205.115,00) a month, against its returns
+// (242.000,00 a month): to February 484.000,00 - 618.271,02 = -134.271,02,
+// to April 968.000,00 - 1.236.542,04 = -268.542,04. The education's cash
+// (98001/3) the ICMS and FPM of 101 net of their fifths (566.166,19 a month)
+// less payable 11 of 2021 paid on 18/02 (18.500,00, without cash):
+// 1.113.832,38 to February, 2.246.164,76 to April; the fund's (98002)
+// 488.200,00 and 972.200,00. Payables without cash: of taxes 1.800.000,00
+// less the education's cash (686.167,62 to February, none to April), of
+// FUNDEB 2.900.000,00 less its cash. FUNDEB's payable 12 of 2021 (4.200,00,
 // inscribed with cash at 31/12/2021) is cancelled on 10/03: line 10 to
 // April. Line 11 = (4 + 6 + 7 + 9) - (5 + 8 + 10): to February 4.718.500,00 -
-// (-208.041,02 + 3.886.335,92) = 1.040.205,10; to April 4.718.500,00 -
-// (-416.082,04 + 3.054.171,84 + 4.200,00) = 2.076.210,20.
+// (-134.271,02 + 3.097.967,62) = 1.754.803,40; to April 4.718.500,00 -
+// (-268.542,04 + 1.927.800,00 + 4.200,00) = 3.055.042,04.
 TEST_F(DemoAnexos2022, EducationsCashIsTheIcmsAndFundebsPayableIsCancelledInMarch)
 {
     struct Caso {
         QDate fim;
-        const char *resultado, *semCaixa81, *semCaixa, *cancelado, *aplicado, *caixa, *icms;
+        const char *resultado, *semCaixa81, *semCaixa82, *semCaixa, *cancelado, *aplicado, *caixa, *caixaFundeb,
+            *retornos, *deducoes, *fpm;
     };
-    for (const Caso& c : {Caso{QDate(2022, 2, 28), "-208041,02", "986335,92", "3886335,92", "0", "1040205,1", "813664,08",
-                               "208041,02"},
-                          Caso{QDate(2022, 4, 30), "-416082,04", "154171,84", "3054171,84", "4200", "2076210,2",
-                               "1645828,16", "416082,04"}}) {
+    for (const Caso& c : {Caso{QDate(2022, 2, 28), "-134271,02", "686167,62", "2411800", "3097967,62", "0", "1754803,4",
+                               "1113832,38", "488200", "484000", "618271,02", "410230"},
+                          Caso{QDate(2022, 4, 30), "-268542,04", "0", "1927800", "1927800", "4200", "3055042,04",
+                               "2246164,76", "972200", "968000", "1236542,04", "820460"}}) {
         SCOPED_TRACE(c.fim.toString(Qt::ISODate).toStdString());
         const std::map<QString, QString> v = valores(c.fim, QStringLiteral("III"));
         EXPECT_EQ(v.at(QStringLiteral("4")), QLatin1String("0"));
@@ -65,13 +94,16 @@ TEST_F(DemoAnexos2022, EducationsCashIsTheIcmsAndFundebsPayableIsCancelledInMarc
         EXPECT_EQ(v.at(QStringLiteral("7.1")), QLatin1String("1800000"));
         EXPECT_EQ(v.at(QStringLiteral("7.2")), QLatin1String("2900000"));
         EXPECT_EQ(v.at(QStringLiteral("8.1")), QLatin1String(c.semCaixa81));
-        EXPECT_EQ(v.at(QStringLiteral("8.2")), QLatin1String("2900000"));
+        EXPECT_EQ(v.at(QStringLiteral("8.2")), QLatin1String(c.semCaixa82));
         EXPECT_EQ(v.at(QStringLiteral("8")), QLatin1String(c.semCaixa));
         EXPECT_EQ(v.at(QStringLiteral("9.1")), QLatin1String("18500"));
         EXPECT_EQ(v.at(QStringLiteral("10.2")), QLatin1String(c.cancelado));
         EXPECT_EQ(v.at(QStringLiteral("11")), QLatin1String(c.aplicado));
         EXPECT_EQ(v.at(QStringLiteral("12.1")), QLatin1String(c.caixa));
-        EXPECT_EQ(v.at(QStringLiteral("18.2")), QLatin1String(c.icms));
+        EXPECT_EQ(v.at(QStringLiteral("12.2")), QLatin1String(c.caixaFundeb));
+        EXPECT_EQ(v.at(QStringLiteral("17.1")), QLatin1String(c.retornos));
+        EXPECT_EQ(v.at(QStringLiteral("18")), QLatin1String(c.deducoes));
+        EXPECT_EQ(v.at(QStringLiteral("18.1")), QLatin1String(c.fpm));
     }
 }
 

@@ -38,22 +38,26 @@ const ConciliacaoAM::TCamposExecucao kExecucao2022 = [] {
 // By hand, from January to May's packages: the cash as CAIXA (nil to
 // 2.030,40); the banks as CTB, 98001/100 opening at its 5.000,00, the
 // collections of February to April (176.300,45 + 385.200,00 + 14.260,35)
-// and January to April's FPM (4 x 1.025.575,00): 4.683.060,80; 98001/101 at
-// the months' ICMS net of FUNDEB (4 x (520.102,55 - 104.020,51) =
-// 1.664.328,16) less February's payment of payable 11 of 2021 (18.500,00,
-// order 21): 1.645.828,16, 98001/102 at 5.000,00, 22010 1.120,00 in and out; the
-// revenue opens at those REC sent less the deductions (575.760,80 +
-// 5.766.628,16 = 6.342.388,96) and takes May's 3.200,40 less its deduction of
+// and January to April's FPM of 100 (4 x 550.308,54): 2.781.994,96;
+// 98001/101 at the months' ICMS and FPM of 101 net of their FUNDEB fifths
+// (4 x (520.102,55 - 104.020,51 + 355.199,15 - 205.115,00) = 2.264.664,76)
+// less February's payment of payable 11 of 2021 (18.500,00, order 21):
+// 2.246.164,76; 98001/102 at 5.000,00 + 4 x 120.067,31 = 485.269,24, less
+// May's 5.000,00; the fund's 98002 at 2021's 4.200,00 (118) and four returns
+// of 206.000,00 (118: 828.200,00) and 36.000,00 (119: 144.000,00); 22010
+// 1.120,00 in and out: 6.485.628,96 opening May. The revenue opens at those
+// REC sent less the deductions (575.760,80 + 4 x (1.787.677,55 -
+// 309.135,51) = 6.489.928,96) and takes May's 3.200,40 less its deduction of
 // 620,00, its reversal of 50,00 another decrease; the suppliers take LQD's
 // 19.900,00 and AOP's 200,00, give back ALQ's 200,00 and OPS's 11.700,00:
 // 8.200,00; the guarantee 1.500,00 + 100,00 less 400,00: 1.200,00 as EXT
 // holds; the expense LQD less ALQ, 19.700,00; the payable of 2021 owed
 // from the opening and settled in February, the equity opening at the
-// banks' 10.000,00 less it (8.500,00 D). The resources open at January's
+// banks' 14.200,00 less it (4.300,00 D). The resources open at January's
 // EMP 6.248.000,00 committed (March's cancellation of payable 12 of 2021,
-// 4.200,00, is RSP's, none of the exercise's), the available 10.000,00 +
-// 6.342.388,96 less those and the payable's payment (85.888,96 C,
-// 721110000 6.333.888,96 D), closing May at a credit (17.719,36); May: EMP 71.000,00 + ALQ 200,00
+// 4.200,00, is RSP's, none of the exercise's), the available 14.200,00 +
+// 6.489.928,96 less those and the payable's payment (237.628,96 C,
+// 721110000 6.485.628,96 D), closing May at a credit (169.459,36); May: EMP 71.000,00 + ALQ 200,00
 // committed, ANL 300,00 + LQD 19.900,00 out; LQD + AOP 20.100,00
 // liquidated, ALQ + OPS 11.900,00 out; OPS 11.700,00 used, AOP 200,00 back.
 TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
@@ -68,20 +72,22 @@ TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
     const QByteArray balancete = f.readAll();
     EXPECT_EQ(balancete, QByteArray("10;111110100;00000000;0,00;D;2080,40;50,00;2030,40;D;\r\n"
                                     "15;111110100;00000000;F;0,00;D;2080,40;50,00;2030,40;D;\r\n"
-                                    "10;111110600;00000000;6333888,96;D;2920,00;12720,00;6324088,96;D;\r\n"
+                                    "10;111110600;00000000;6485628,96;D;2920,00;12720,00;6475828,96;D;\r\n"
                                     "17;111110600;00000000;F;22010;100;0,00;D;1120,00;1120,00;0,00;D;\r\n"
-                                    "17;111110600;00000000;F;98001;100;4683060,80;D;1800,00;6600,00;4678260,80;D;\r\n"
-                                    "17;111110600;00000000;F;98001;101;1645828,16;D;0,00;0,00;1645828,16;D;\r\n"
-                                    "17;111110600;00000000;F;98001;102;5000,00;D;0,00;5000,00;0,00;D;\r\n"
+                                    "17;111110600;00000000;F;98001;100;2781994,96;D;1800,00;6600,00;2777194,96;D;\r\n"
+                                    "17;111110600;00000000;F;98001;101;2246164,76;D;0,00;0,00;2246164,76;D;\r\n"
+                                    "17;111110600;00000000;F;98001;102;485269,24;D;0,00;5000,00;480269,24;D;\r\n"
+                                    "17;111110600;00000000;F;98002;118;828200,00;D;0,00;0,00;828200,00;D;\r\n"
+                                    "17;111110600;00000000;F;98002;119;144000,00;D;0,00;0,00;144000,00;D;\r\n"
                                     "10;213110100;00000000;0,00;C;11900,00;20100,00;8200,00;C;\r\n"
                                     "10;218810400;00000000;0,00;C;400,00;1600,00;1200,00;C;\r\n"
-                                    "10;231110000;00000000;8500,00;D;0,00;0,00;8500,00;D;\r\n"
+                                    "10;231110000;00000000;4300,00;D;0,00;0,00;4300,00;D;\r\n"
                                     "10;311110100;00000000;0,00;D;19900,00;200,00;19700,00;D;\r\n"
                                     "10;399110000;00000000;0,00;D;50,00;0,00;50,00;D;\r\n"
-                                    "10;411210100;00000000;6342388,96;C;620,00;3200,40;6344969,36;C;\r\n"
-                                    "10;721110000;00000000;6333888,96;D;3200,40;670,00;6336419,36;D;\r\n"
-                                    "10;821110000;00000000;85888,96;C;71670,00;3500,40;17719,36;C;\r\n"
-                                    "22;821110000;00000000;F;98001;85888,96;C;71670,00;3500,40;17719,36;C;\r\n"
+                                    "10;411210100;00000000;6489928,96;C;620,00;3200,40;6492509,36;C;\r\n"
+                                    "10;721110000;00000000;6485628,96;D;3200,40;670,00;6488159,36;D;\r\n"
+                                    "10;821110000;00000000;237628,96;C;71670,00;3500,40;169459,36;C;\r\n"
+                                    "22;821110000;00000000;F;98001;237628,96;C;71670,00;3500,40;169459,36;C;\r\n"
                                     "10;821120000;00000000;6248000,00;C;20200,00;71200,00;6299000,00;C;\r\n"
                                     "22;821120000;00000000;F;98001;6248000,00;C;20200,00;71200,00;6299000,00;C;\r\n"
                                     "10;821130000;00000000;0,00;C;11900,00;20100,00;8200,00;C;\r\n"

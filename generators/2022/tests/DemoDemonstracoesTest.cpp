@@ -28,9 +28,9 @@ TEST_F(DemoDezembro2022, TheExercisesStatementsAreCopiedWithoutALogRow)
         int linhas;
         bool ultimaComFim;
     };
-    // BO: three phases of 10, 20 and 30; BP: the surplus with four sources,
+    // BO: three phases of 10, 20 and 30; BP: the surplus with five sources,
     // the zero row of 231 left out, so the last line keeps its end.
-    for (const Caso& c : {Caso{"IDE", 1, false}, Caso{"BO", 11, false}, Caso{"BF", 2, false}, Caso{"BP", 11, true},
+    for (const Caso& c : {Caso{"IDE", 1, false}, Caso{"BO", 11, false}, Caso{"BF", 2, false}, Caso{"BP", 12, true},
                           Caso{"DVP", 3, false}, Caso{"DFC", 11, false}}) {
         const auto [bytes, log] = Demonstracao(c.arquivo);
         EXPECT_EQ(Linhas(bytes).size(), c.linhas) << c.arquivo << "\n" << bytes.toStdString();
@@ -38,9 +38,10 @@ TEST_F(DemoDezembro2022, TheExercisesStatementsAreCopiedWithoutALogRow)
         EXPECT_EQ(log, QByteArray()) << c.arquivo;
     }
     const QByteArrayList bp = Linhas(Demonstracao("BP").first);
-    ASSERT_EQ(bp.size(), 11);
-    EXPECT_EQ(bp[7], QByteArray("71;100;1500000;4678496,20;"));
+    ASSERT_EQ(bp.size(), 12);
+    EXPECT_EQ(bp[7], QByteArray("71;100;1500000;2777430,36;"));
     EXPECT_TRUE(bp[10].startsWith("71;118;")) << bp[10].toStdString();
+    EXPECT_TRUE(bp[11].startsWith("71;119;")) << bp[11].toStdString();
 }
 
 // With the exercise 2021 beside it, as scripts/demo --ano 2022 opens it, the
@@ -61,20 +62,22 @@ TEST_F(DemoDezembro2022, ThePayablesWithoutCashFindThePreviousExerciseWithoutALo
 
 TEST_F(DemoDezembro2022, TheStatementsAreOneExerciseThatCloses)
 {
-    // BO's totals their lines', the balance sheet's 6.416.324,36 of assets its 20.000,00 of liabilities and
-    // 6.396.324,36 of equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's
-    // May trial balance's (cash 2.030,40, banks 6.324.088,96, February's payment of payable 11 of 2021 out).
+    // BO's totals their lines', the balance sheet's 6.568.064,36 of assets its 20.000,00 of liabilities and
+    // 6.548.064,36 of equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's
+    // May trial balance's (cash 2.030,40, banks 6.475.828,96: the fund's account 98002 and the FPM net of its FUNDEB
+    // fifth in).
     EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").first, Demonstracao("BP").first, Demonstracao("DVP").first,
-                                           632611936, ExercicioTresDigitos::Demonstracoes(12, 24)),
+                                           647785936, ExercicioTresDigitos::Demonstracoes(12, 24)),
               QStringList());
 }
 
 // By hand: BF's receipts 90.500,00 of revenue, 4.500,00 of payables inscribed and 1.500,00 of deposits on an opening
-// cash of 6.329.119,36 are 6.425.619,36, its payments 78.000,00 committed and 3.000,00 of earlier payables with the
-// closing cash 6.344.619,36, BP's; DFC's operating 20.500,00 and investing -5.000,00 generate 15.500,00 from
-// 6.329.119,36 to 6.344.619,36; BP's financial assets 6.348.824,36 less 6.000,00 are the surplus 6.342.824,36,
-// 4.678.496,20 of 100 and 1.664.328,16 of 101, as the May trial balance's banks by source. BP 71 keeps the newer
-// source after the year's.
+// cash of 6.480.859,36 are 6.577.359,36, its payments 78.000,00 committed and 21.500,00 of earlier payables with the
+// closing cash 6.477.859,36, BP's; DFC's operating 2.000,00 and investing -5.000,00 generate -3.000,00 from
+// 6.480.859,36 to 6.477.859,36; BP's financial assets 6.482.064,36 less 6.000,00 are the surplus 6.476.064,36:
+// 2.777.430,36 of 100 (98001/100 2.777.194,96, the cash 2.030,40 and the credits 4.205,00 less the 6.000,00),
+// 2.246.164,76 of 101, 480.269,24 of 102, 828.200,00 of 118 and 144.000,00 of 119, as the May trial balance's banks
+// by source. BP 71 keeps the newer source after the year's.
 TEST_F(DemoDezembro2022, TheCashFlowsAndTheSurplusAreTheBalanceSheets)
 {
     ConciliacaoAM::TCamposFluxos lugares = ExercicioTresDigitos::kFluxos;

@@ -8,6 +8,7 @@
 #include "generators/common/testkit/ExercicioTresDigitos.h"
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
+#include "generators/common/testkit/MesesDoPlano.h"
 #include "generators/common/tests/EscolhasDemo.h"
 
 #include "core/TDM.h"
@@ -221,6 +222,25 @@ TEST_F(DemoPacoteMaio2022, JulysRunIsCleanAndLocksTheMovements)
     ASSERT_TRUE(conteudo.has_value());
     const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo, ConciliacaoAM::Sem_CO());
     EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
+}
+
+// January to April's quotas go to the court with the fund's share: REC
+// sends each month's revenue and deductions (by hand: the FPM 1.025.575,00
+// split 550.308,54 / 355.199,15 / 120.067,31 over 100, 101 and 102, the
+// ICMS 520.102,55 and the FUNDEB's returns 206.000,00 (118) + 36.000,00
+// (119) a month, 1.787.677,55, with February's ISS 176.300,45, March's IPTU
+// 385.200,00 and April's IVVC 12.400,00 + 1.860,35 besides; the fund's
+// fifths of the FPM 205.115,00 and of the ICMS 104.020,51 deducted each
+// month), and the bank, cash and revenue files agree: the returns reach the
+// fund's account 98002, the quotas 98001 net of the fifths.
+TEST_F(DemoPacoteMaio2022, TheQuotasBeforeMayGiveTheFundItsShareAndItsReturns)
+{
+    MesesDoPlano::Confere_Receitas<TdmGera2022>(g, Perfil2022(), TdmGera2022::tAM, saida.path(), dialogos,
+                                                 {{1, QStringLiteral("1787677,55"), QStringLiteral("309135,51")},
+                                                  {2, QStringLiteral("1963978,00"), QStringLiteral("309135,51")},
+                                                  {3, QStringLiteral("2172877,55"), QStringLiteral("309135,51")},
+                                                  {4, QStringLiteral("1801937,90"), QStringLiteral("309135,51")}},
+                                                 9, ConciliacaoAM::Sem_CO());
 }
 
 // The accountant's e-mail erased: the entity file logs its error, the
