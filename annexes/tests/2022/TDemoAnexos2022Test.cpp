@@ -66,16 +66,17 @@ TEST_F(DemoAnexos2022, TheFundsReturnsReachItsAccountFromJanuary)
 // ICMS (104.020,51) and of the FPM (205.115,00) a month, against its returns
 // (242.000,00 a month): to February 484.000,00 - 618.271,02 = -134.271,02,
 // to April 968.000,00 - 1.236.542,04 = -268.542,04. The education's cash
-// (98001/3) the ICMS and FPM of 101 net of their fifths (566.166,19 a month)
-// less payable 11 of 2021 paid on 18/02 (18.500,00, without cash):
-// 1.113.832,38 to February, 2.246.164,76 to April; the fund's (98002)
-// 488.200,00 and 972.200,00. Payables without cash: of taxes 1.800.000,00
-// less the education's cash (686.167,62 to February, none to April), of
-// FUNDEB 2.900.000,00 less its cash. FUNDEB's payable 12 of 2021 (4.200,00,
-// inscribed with cash at 31/12/2021) is cancelled on 10/03: line 10 to
-// April. Line 11 = (4 + 6 + 7 + 9) - (5 + 8 + 10): to February 4.718.500,00 -
-// (-134.271,02 + 3.097.967,62) = 1.754.803,40; to April 4.718.500,00 -
-// (-268.542,04 + 1.927.800,00 + 4.200,00) = 3.055.042,04.
+// (98001/3) the FPM's and ICMS's 101 parts net of the fifths (355.199,15 +
+// 130.025,64 - 309.135,51 = 176.089,28 a month) less payable 11 of 2021
+// paid on 18/02 (18.500,00, without cash): 333.678,56 to February,
+// 685.857,12 to April; the fund's (98002) 488.200,00 and 972.200,00.
+// Payables without cash: of taxes 1.800.000,00 less the education's cash
+// (1.466.321,44, 1.114.142,88), of FUNDEB 2.900.000,00 less its cash.
+// FUNDEB's payable 12 of 2021 (4.200,00, inscribed with cash at
+// 31/12/2021) is cancelled on 10/03: line 10 to April. Line 11 = (4 + 6 + 7
+// + 9) - (5 + 8 + 10): to February 4.718.500,00 - (-134.271,02 +
+// 3.878.121,44) = 974.649,58; to April 4.718.500,00 - (-268.542,04 +
+// 3.041.942,88 + 4.200,00) = 1.940.899,16.
 TEST_F(DemoAnexos2022, EducationsCashIsTheIcmsAndFundebsPayableIsCancelledInMarch)
 {
     struct Caso {
@@ -83,10 +84,10 @@ TEST_F(DemoAnexos2022, EducationsCashIsTheIcmsAndFundebsPayableIsCancelledInMarc
         const char *resultado, *semCaixa81, *semCaixa82, *semCaixa, *cancelado, *aplicado, *caixa, *caixaFundeb,
             *retornos, *deducoes, *fpm;
     };
-    for (const Caso& c : {Caso{QDate(2022, 2, 28), "-134271,02", "686167,62", "2411800", "3097967,62", "0", "1754803,4",
-                               "1113832,38", "488200", "484000", "618271,02", "410230"},
-                          Caso{QDate(2022, 4, 30), "-268542,04", "0", "1927800", "1927800", "4200", "3055042,04",
-                               "2246164,76", "972200", "968000", "1236542,04", "820460"}}) {
+    for (const Caso& c : {Caso{QDate(2022, 2, 28), "-134271,02", "1466321,44", "2411800", "3878121,44", "0", "974649,58",
+                               "333678,56", "488200", "484000", "618271,02", "410230"},
+                          Caso{QDate(2022, 4, 30), "-268542,04", "1114142,88", "1927800", "3041942,88", "4200", "1940899,16",
+                               "685857,12", "972200", "968000", "1236542,04", "820460"}}) {
         SCOPED_TRACE(c.fim.toString(Qt::ISODate).toStdString());
         const std::map<QString, QString> v = valores(c.fim, QStringLiteral("III"));
         EXPECT_EQ(v.at(QStringLiteral("4")), QLatin1String("0"));

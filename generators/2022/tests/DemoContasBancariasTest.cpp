@@ -21,23 +21,24 @@ TEST_F(DemoMaio2022, MaysBankAccountsFileHoldsTheOpenedAccountWithItsMovements)
     // with the first two characters of the deduction's code, under the
     // deducted revenue's nature) and pays the fee (08); the payments account
     // opens May with February's to April's collections (575.760,80) and
-    // January's to April's FPM of the ordinary resources (4 x 550.308,54)
-    // and pays May's orders from its own resources (08: 5.000,00, 1.200,00
-    // and 400,00) and the consortium's 5.000,00 from the health's (102: its
-    // 5.000,00 and 4 x 120.067,31 of FPM), and takes the deposit and the
-    // annulments back as other movements; the education's (101) holds the
-    // months' ICMS and FPM net of FUNDEB (4 x (520.102,55 - 104.020,51 +
-    // 355.199,15 - 205.115,00)) less February's payment of payable 11 of
-    // 2021 (18.500,00), 2.246.164,76, without movement in May. The fund's
+    // January's to April's FPM and ICMS of the ordinary resources (4 x
+    // (550.308,54 + 312.061,53)) and pays May's orders from its own
+    // resources (08: 5.000,00, 1.200,00 and 400,00) and the consortium's
+    // 5.000,00 from the health's (102: its 5.000,00 and 4 x (120.067,31 +
+    // 78.015,38) of the shares), and takes the deposit and the annulments
+    // back as other movements; the education's (101) holds the months' FPM
+    // and ICMS of 101 net of the fund's fifths (4 x (355.199,15 + 130.025,64
+    // - 205.115,00 - 104.020,51)) less February's payment of payable 11 of
+    // 2021 (18.500,00), 685.857,12, without movement in May. The fund's
     // account 98002 holds 4.200,00 of 2021 and four returns of 206.000,00
     // (118) and 36.000,00 (119). The movements are numbered across the
     // accounts.
     EXPECT_EQ(bytes, QByteArray("10;22010;02;001;0123;4;22010;7;01; ; ;CONTA ARRECADACAO - MAIO;2; ; ;\r\n"
-                                "20;02;98001;100;1;2781994,96;2777194,96;\r\n"
+                                "20;02;98001;100;1;4030241,08;4025441,08;\r\n"
                                 "21;98001;100;4;1;99;Outras movimentacoes;1;1800,00; ; ; ;\r\n"
                                 "21;98001;100;5;2;08; ;1;6600,00; ; ; ;\r\n"
-                                "20;02;98001;101;1;2246164,76;2246164,76;\r\n"
-                                "20;02;98001;102;1;485269,24;480269,24;\r\n"
+                                "20;02;98001;101;1;685857,12;685857,12;\r\n"
+                                "20;02;98001;102;1;797330,76;792330,76;\r\n"
                                 "21;98001;102;6;2;08; ;1;5000,00; ; ; ;\r\n"
                                 "20;02;98002;118;1;828200,00;828200,00;\r\n"
                                 "20;02;98002;119;1;144000,00;144000,00;\r\n"

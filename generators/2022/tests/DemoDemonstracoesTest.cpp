@@ -39,7 +39,7 @@ TEST_F(DemoDezembro2022, TheExercisesStatementsAreCopiedWithoutALogRow)
     }
     const QByteArrayList bp = Linhas(Demonstracao("BP").first);
     ASSERT_EQ(bp.size(), 12);
-    EXPECT_EQ(bp[7], QByteArray("71;100;1500000;2777430,36;"));
+    EXPECT_EQ(bp[7], QByteArray("71;100;1500000;4025676,48;"));
     EXPECT_TRUE(bp[10].startsWith("71;118;")) << bp[10].toStdString();
     EXPECT_TRUE(bp[11].startsWith("71;119;")) << bp[11].toStdString();
 }
@@ -75,8 +75,8 @@ TEST_F(DemoDezembro2022, TheStatementsAreOneExerciseThatCloses)
 // cash of 6.480.859,36 are 6.577.359,36, its payments 78.000,00 committed and 21.500,00 of earlier payables with the
 // closing cash 6.477.859,36, BP's; DFC's operating 2.000,00 and investing -5.000,00 generate -3.000,00 from
 // 6.480.859,36 to 6.477.859,36; BP's financial assets 6.482.064,36 less 6.000,00 are the surplus 6.476.064,36:
-// 2.777.430,36 of 100 (98001/100 2.777.194,96, the cash 2.030,40 and the credits 4.205,00 less the 6.000,00),
-// 2.246.164,76 of 101, 480.269,24 of 102, 828.200,00 of 118 and 144.000,00 of 119, as the May trial balance's banks
+// 4.025.676,48 of 100 (98001/100 4.025.441,08, the cash 2.030,40 and the credits 4.205,00 less the 6.000,00),
+// 685.857,12 of 101, 792.330,76 of 102, 828.200,00 of 118 and 144.000,00 of 119, as the May trial balance's banks
 // by source. BP 71 keeps the newer source after the year's.
 TEST_F(DemoDezembro2022, TheCashFlowsAndTheSurplusAreTheBalanceSheets)
 {

@@ -227,7 +227,8 @@ TEST_F(DemoPacoteMaio2022, JulysRunIsCleanAndLocksTheMovements)
 // January to April's quotas go to the court with the fund's share: REC
 // sends each month's revenue and deductions (by hand: the FPM 1.025.575,00
 // split 550.308,54 / 355.199,15 / 120.067,31 over 100, 101 and 102, the
-// ICMS 520.102,55 and the FUNDEB's returns 206.000,00 (118) + 36.000,00
+// ICMS 520.102,55 split 312.061,53 / 130.025,64 / 78.015,38 as the budget's
+// 60/25/15, and the FUNDEB's returns 206.000,00 (118) + 36.000,00
 // (119) a month, 1.787.677,55, with February's ISS 176.300,45, March's IPTU
 // 385.200,00 and April's IVVC 12.400,00 + 1.860,35 besides; the fund's
 // fifths of the FPM 205.115,00 and of the ICMS 104.020,51 deducted each
@@ -241,6 +242,26 @@ TEST_F(DemoPacoteMaio2022, TheQuotasBeforeMayGiveTheFundItsShareAndItsReturns)
                                                   {3, QStringLiteral("2172877,55"), QStringLiteral("309135,51")},
                                                   {4, QStringLiteral("1801937,90"), QStringLiteral("309135,51")}},
                                                  9, ConciliacaoAM::Sem_CO());
+    // January's REC, read against the year's REC table field by field: each share's record 10 of its nature
+    // (17115111, 17215001) with a record 11 per source, the FUNDEB transfers' of 118 and 119, and each fifth a
+    // deduction (flag 1, identified 95 by its code 9517...) of the nature it reduces on the education's source.
+    const auto janeiro = MesesDoPlano::Pacote_Do_Mes<TdmGera2022>(g, Perfil2022(), TdmGera2022::tAM, saida.path(), 1, dialogos);
+    ASSERT_TRUE(janeiro.has_value());
+    EXPECT_EQ(janeiro->at(QStringLiteral("REC.CSV")), QByteArray("10;1;02;2; ;17115111;2; ;3;1025575,00;\r\n"
+                                                              "11;1;100; ; ; ; ; ; ;550308,54;\r\n"
+                                                              "11;1;101; ; ; ; ; ; ;355199,15;\r\n"
+                                                              "11;1;102; ; ; ; ; ; ;120067,31;\r\n"
+                                                              "10;2;02;2; ;17215001;2; ;3;520102,55;\r\n"
+                                                              "11;2;100; ; ; ; ; ; ;312061,53;\r\n"
+                                                              "11;2;101; ; ; ; ; ; ;130025,64;\r\n"
+                                                              "11;2;102; ; ; ; ; ; ;78015,38;\r\n"
+                                                              "10;3;02;2; ;17515001;2; ;3;242000,00;\r\n"
+                                                              "11;3;118; ; ; ; ; ; ;206000,00;\r\n"
+                                                              "11;3;119; ; ; ; ; ; ;36000,00;\r\n"
+                                                              "10;4;02;1;95;17115111;2; ;3;205115,00;\r\n"
+                                                              "11;4;101; ; ; ; ; ; ;205115,00;\r\n"
+                                                              "10;5;02;1;95;17215001;2; ;3;104020,51;\r\n"
+                                                              "11;5;101; ; ; ; ; ; ;104020,51;\r\n"));
 }
 
 // The accountant's e-mail erased: the entity file logs its error, the
