@@ -33,12 +33,13 @@ const TArquivoDemo kArquivos[] = {
      "640000,00;0,00;0,00;0,00;590000,00;0,00;12500,00;0,00;0,00;0,00;0,00; ;\r\n"
      "30;1;30052022;DIARIO OFICIAL DO MUNICIPIO;2;2022;\r\n"},
     {"DDC", "05", "30;02;LEI 321/2021;20052021;01;1;0; ; ;120000,00;0,00;5000,00;0,00;0,00;0,00;115000,00;\r\n"},
-    // A twelfth of each unit's appropriations by group: 02001 personnel 13.167.000,00 (the
+    // A twelfth of each unit's appropriations by group: 02001 personnel 13.173.000,00 (the
     // administration's 8.527.000,00, the fleet's 600.000,00, the elementary education's
-    // 4.040.000,00) and current 1.463.000,00, 02002 current 80.000,00, 02004 personnel
+    // 4.046.000,00) and current 1.666.600,00 (the administration's 420.000,00 and 286.000,00, the
+    // fleet's 120.000,00, the creche's 463.000,00 and 377.600,00), 02002 current 80.000,00, 02004 personnel
     // 980.000,00, current 1.100.000,00 and capital 20.000,00.
     {"CRONEM", "05",
-     "10;02;02001;1;1097250,00;\r\n10;02;02001;3;121916,67;\r\n10;02;02002;3;6666,67;\r\n10;02;02004;1;81666,67;\r\n"
+     "10;02;02001;1;1097750,00;\r\n10;02;02001;3;138883,33;\r\n10;02;02002;3;6666,67;\r\n10;02;02004;1;81666,67;\r\n"
      "10;02;02004;3;91666,67;\r\n10;02;02004;4;1666,67;\r\n"},
     // The current actions of the plan (the equipment's, a capital one, is not reported).
     {"METAREAL", "12",

@@ -16,7 +16,10 @@ namespace DemoPlanejamento2022Test_ {
 // 300.000,00; the FPM 12.300.000,00 to 100, 101 and 102 less 2.460.000,00
 // from education; the VAAT complement 70.000,00 and 38.000,00; the ICMS
 // 4.400.000,00 60/25/15 % less 880.000,00; the FUNDEB's transfers
-// 2.480.000,00 and 425.000,00: 17.420.000,00 net), keyed as
+// 2.480.000,00 and 425.000,00; the IRRF 120.000,00, the fuel retail tax's
+// active debt 15.000,00 less 1.000,00 of restitutions and its fines
+// 2.000,00 of 100, the fund's yields 6.000,00 of 118, the ICMS aid
+// 84.500,00 less its fifth 16.900,00 of 101: 17.629.600,00 net), keyed as
 // ExercicioTresDigitos::Previsao_Plano.
 std::map<QString, qint64> Previsao_Da_Lei()
 {
@@ -25,7 +28,9 @@ std::map<QString, qint64> Previsao_Da_Lei()
         {"2;17115111;101", 426000000},  {"2;17115111;102", 144000000},  {"1;17115111;101", -246000000},
         {"2;17155001;166", 7000000},    {"2;17155001;167", 3800000},    {"2;17215001;100", 264000000},
         {"2;17215001;101", 110000000},  {"2;17215001;102", 66000000},   {"1;17215001;101", -88000000},
-        {"2;17515001;118", 248000000},  {"2;17515001;119", 42500000},
+        {"2;17515001;118", 248000000},  {"2;17515001;119", 42500000},   {"2;11130311;100", 12000000},
+        {"2;11145203;100", 1500000},    {"1;11145203;100", -100000},    {"2;11145204;100", 200000},
+        {"2;13210011;118", 600000},     {"2;17196101;101", 8450000},    {"1;17196101;101", -1690000},
     };
     std::map<QString, qint64> lei;
     for (const auto& [chave, valor] : linhas)
@@ -82,7 +87,7 @@ TEST_F(DemoPlanejamento2022, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
                                         "Prefeitura - frota e apoio;720000,00;750000,00;780000,00;810000,00;")))
         << pro.join('\n').toStdString();
     EXPECT_TRUE(pro.contains(QByteArray("0002;Administracao Geral;Manter a estrutura administrativa da Prefeitura;"
-                                        "9177000,00;9272000,00;9374000,00;9476000,00;")))
+                                        "9313000,00;9272000,00;9374000,00;9476000,00;")))
         << pro.join('\n').toStdString();
 }
 
@@ -96,15 +101,15 @@ TEST_F(DemoPlanejamento2022, TheBudgetGoesOutWithItsSourcesAndTheRevenueForecast
     EXPECT_EQ(dsp, (QByteArrayList{"10;1;02;02001;04;122;0002;2005; ;319011;8527000,00;", "11;1;100;8527000,00;",
                                    "10;2;02;02001;04;122;0002;2005; ;339030;420000,00;", "11;2;100;200000,00;",
                                    "11;2;101;220000,00;",
-                                   "10;3;02;02001;04;122;0002;2005; ;339039;150000,00;", "11;3;100;150000,00;",
+                                   "10;3;02;02001;04;122;0002;2005; ;339039;286000,00;", "11;3;100;286000,00;",
                                    "10;4;02;02001;04;122;0004;2001; ;319011;600000,00;", "11;4;100;600000,00;",
                                    "10;5;02;02001;04;122;0004;2001; ;339036;120000,00;", "11;5;100;120000,00;",
-                                   "10;6;02;02001;12;361;0012;2012; ;319011;3800000,00;", "11;6;101;1250000,00;",
-                                   "11;6;118;2480000,00;", "11;6;166;70000,00;",
+                                   "10;6;02;02001;12;361;0012;2012; ;319011;3806000,00;", "11;6;101;1250000,00;",
+                                   "11;6;118;2486000,00;", "11;6;166;70000,00;",
                                    "10;7;02;02001;12;361;0012;2012; ;319013;240000,00;", "11;7;101;240000,00;",
                                    "10;8;02;02001;12;365;0013;2013; ;339030;463000,00;", "11;8;119;425000,00;",
                                    "11;8;167;38000,00;",
-                                   "10;9;02;02001;12;365;0013;2013; ;339039;310000,00;", "11;9;101;310000,00;",
+                                   "10;9;02;02001;12;365;0013;2013; ;339039;377600,00;", "11;9;101;377600,00;",
                                    "10;10;02;02002;04;122;0002;2005; ;339039;80000,00;", "11;10;100;80000,00;",
                                    "10;11;02;02004;10;301;0020;1015; ;449052;20000,00;", "11;11;102;20000,00;",
                                    "10;12;02;02004;10;301;0020;2030; ;319011;980000,00;", "11;12;102;980000,00;",
@@ -116,40 +121,61 @@ TEST_F(DemoPlanejamento2022, TheBudgetGoesOutWithItsSourcesAndTheRevenueForecast
     // (102), the FPM what February to April collect a month, twelve times;
     // each share's FUNDEB deduction under its nature, negative,
     // identified by its account's first digits, from education's share; the
-    // VAAT complement (166, 167) and the FUNDEB transfers (118, 119). Each
-    // source's forecast is its appropriations.
+    // VAAT complement (166, 167) and the FUNDEB transfers (118, 119); the
+    // IRRF and the fuel retail tax with its fines and restitutions (identified
+    // 91) of 100, the fund's yields of 118, the ICMS aid less its fifth of
+    // 101. Each source's forecast is its appropriations.
     const auto [rec, logRec] = Linhas(TCasoMes{"IP", "REC", "demo", "01"});
     EXPECT_EQ(logRec, QByteArray());
     EXPECT_EQ(rec, (QByteArrayList{"10;1;02;2; ;11125001;IPTU - PRINCIPAL;667000,00;",
                                    "11;1;100;667000,00;",
-                                   "10;2;02;2; ;11145111;ISS - PRINCIPAL;380000,00;",
-                                   "11;2;100;380000,00;",
-                                   "10;3;02;2; ;17115111;COTA-PARTE DO FPM - COTA MENSAL - PRINCIPAL;12300000,00;",
-                                   "11;3;100;6600000,00;",
-                                   "11;3;101;4260000,00;",
-                                   "11;3;102;1440000,00;",
-                                   "10;4;02;1;95;17115111;(DEDUCAO) - COTA-PARTE DO FPM - COTA MENSAL - PRINCIPAL;"
+                                   "10;2;02;2; ;11130311;IRRF - TRABALHO - PRINCIPAL;120000,00;",
+                                   "11;2;100;120000,00;",
+                                   "10;3;02;2; ;11145111;ISS - PRINCIPAL;380000,00;",
+                                   "11;3;100;380000,00;",
+                                   "10;4;02;2; ;11145203;IVVC - DIVIDA ATIVA;15000,00;",
+                                   "11;4;100;15000,00;",
+                                   "10;5;02;1;91;11145203;(DEDUCAO) - IVVC - DIVIDA ATIVA;-1000,00;",
+                                   "11;5;100;-1000,00;",
+                                   "10;6;02;2; ;11145204;IVVC - MULTAS E JUROS DA DIVIDA ATIVA;2000,00;",
+                                   "11;6;100;2000,00;",
+                                   "10;7;02;2; ;13210011;RENDIMENTOS DE APLICACAO FINANCEIRA - FUNDEB;6000,00;",
+                                   "11;7;118;6000,00;",
+                                   "10;8;02;2; ;17115111;COTA-PARTE DO FPM - COTA MENSAL - PRINCIPAL;12300000,00;",
+                                   "11;8;100;6600000,00;",
+                                   "11;8;101;4260000,00;",
+                                   "11;8;102;1440000,00;",
+                                   "10;9;02;1;95;17115111;(DEDUCAO) - COTA-PARTE DO FPM - COTA MENSAL - PRINCIPAL;"
                                    "-2460000,00;",
-                                   "11;4;101;-2460000,00;",
-                                   "10;5;02;2; ;17155001;COMPLEMENTACAO DA UNIAO AO FUNDEB - VAAT - PRINCIPAL;108000,00;",
-                                   "11;5;166;70000,00;",
-                                   "11;5;167;38000,00;",
-                                   "10;6;02;2; ;17215001;COTA-PARTE DO ICMS - PRINCIPAL;4400000,00;",
-                                   "11;6;100;2640000,00;",
-                                   "11;6;101;1100000,00;",
-                                   "11;6;102;660000,00;",
-                                   "10;7;02;1;95;17215001;(DEDUCAO) - COTA-PARTE DO ICMS - PRINCIPAL;-880000,00;",
-                                   "11;7;101;-880000,00;",
-                                   "10;8;02;2; ;17515001;TRANSFERENCIAS DO FUNDEB - PRINCIPAL;2905000,00;",
-                                   "11;8;118;2480000,00;",
-                                   "11;8;119;425000,00;"}));
+                                   "11;9;101;-2460000,00;",
+                                   "10;10;02;2; ;17155001;COMPLEMENTACAO DA UNIAO AO FUNDEB - VAAT - PRINCIPAL;108000,00;",
+                                   "11;10;166;70000,00;",
+                                   "11;10;167;38000,00;",
+                                   "10;11;02;2; ;17196101;AUXILIO FINANCEIRO - OUTORGA CREDITO TRIBUTARIO ICMS;84500,00;",
+                                   "11;11;101;84500,00;",
+                                   "10;12;02;1;95;17196101;(DEDUCAO) - AUXILIO FINANCEIRO - OUTORGA CREDITO TRIBUTARIO ICMS;"
+                                   "-16900,00;",
+                                   "11;12;101;-16900,00;",
+                                   "10;13;02;2; ;17215001;COTA-PARTE DO ICMS - PRINCIPAL;4400000,00;",
+                                   "11;13;100;2640000,00;",
+                                   "11;13;101;1100000,00;",
+                                   "11;13;102;660000,00;",
+                                   "10;14;02;1;95;17215001;(DEDUCAO) - COTA-PARTE DO ICMS - PRINCIPAL;-880000,00;",
+                                   "11;14;101;-880000,00;",
+                                   "10;15;02;2; ;17515001;TRANSFERENCIAS DO FUNDEB - PRINCIPAL;2905000,00;",
+                                   "11;15;118;2480000,00;",
+                                   "11;15;119;425000,00;"}));
     // The targets by two months, every nature's (the deductions negative):
     // the IPTU's pairs of months (205.000, 134.000, 100.000, 86.000, 76.000,
     // 66.000) + 2 x 1.389.000 (ISS 30.000, FPM net 820.000, ICMS net
     // 288.000, FUNDEB 242.000, VAAT 9.000), the last 1.389.000 + 1.474.000
-    // (December's ISS 50.000, ICMS net 352.000, FUNDEB 243.000): 17.420.000,00.
+    // (December's ISS 50.000, ICMS net 352.000, FUNDEB 243.000), and each
+    // pair's 23.500,00 of IRRF (10.000 a month), yields (500) and IVVC (1.250)
+    // with April's and August's fines (1.000), May's and November's
+    // restitutions (-500) and August's ICMS aid net of its fifth (67.600):
+    // 23.500 + 24.500 + 23.000 + 92.100 + 23.500 + 23.000 more, 17.629.600,00.
     EXPECT_EQ(Linhas(TCasoMes{"IP", "MTBIARREC", "demo", "01"}).first,
-              (QByteArrayList{"2983000,00;2912000,00;2878000,00;2864000,00;2854000,00;2929000,00;"}));
+              (QByteArrayList{"3006500,00;2936500,00;2901000,00;2956100,00;2877500,00;2952000,00;"}));
 }
 
 // The planning package is the budget the year executes: per nature and
