@@ -174,6 +174,19 @@ TEST_F(DemoPlanejamento2022, TheBudgetGoesOutWithItsSourcesAndTheRevenueForecast
     // with April's and August's fines (1.000), May's and November's
     // restitutions (-500) and August's ICMS aid net of its fifth (67.600):
     // 23.500 + 24.500 + 23.000 + 92.100 + 23.500 + 23.000 more, 17.629.600,00.
+    // The fiscal goals of 2022, this budget's (the codes as the guidelines
+    // rows read them: gerador_ip_k_planejamento.sql): revenue and expenditure
+    // 17.629.600,00, primary revenue 17.623.600,00 (all current, the fund's
+    // yields of 6.000,00 out), primary expenditure 17.629.600,00 (current
+    // 17.609.600,00, capital 20.000,00), earlier payables paid 18.500,00, the
+    // primary result -6.000,00 and the nominal nil, the debt 115.000,00 both
+    // ways, no partnership, the yields' 6.000,00 of interest; current and
+    // constant values alike in the exercise.
+    const QByteArray metas2022 =
+        "17629600,00;17629600,00;17623600,00;17623600,00;0,00;17629600,00;17609600,00;20000,00;18500,00;-6000,00;"
+        "0,00;115000,00;115000,00;0,00;0,00;";
+    EXPECT_EQ(Linhas(TCasoMes{"IP", "MTFIS", "demo", "01"}).first.value(0),
+              "2022;" + metas2022 + metas2022 + "0,00;0,00;6000,00;6000,00;");
     EXPECT_EQ(Linhas(TCasoMes{"IP", "MTBIARREC", "demo", "01"}).first,
               (QByteArrayList{"3006500,00;2936500,00;2901000,00;2956100,00;2877500,00;2952000,00;"}));
 }
