@@ -44,6 +44,29 @@ TEST_F(DemoDezembro2022, TheExercisesStatementsAreCopiedWithoutALogRow)
     EXPECT_TRUE(bp[11].startsWith("71;119;")) << bp[11].toStdString();
 }
 
+// BO forecasts and appropriates the budget law's 17.629.600,00 (by hand, from
+// the IP REC and DSP of the demo): phase 1 taxes 1.183.000,00 (IPTU 667.000, ISS
+// 380.000, IRRF 120.000, IVVC 15.000 + 2.000 - 1.000), property income the fund's
+// yields 6.000,00, current transfers net of the FUNDEB fifths 16.440.600,00 (FPM
+// 9.840.000, ICMS 3.520.000, FUNDEB 2.905.000, VAAT 108.000, ICMS aid 67.600);
+// personnel 14.763.000,00, other current 2.846.600,00, investment 20.000,00.
+// Phase 2 the updated ones: May's 2.000,00 more of IPTU, decree 0042's 15.000,00
+// from the services to the equipment, the forecast's 2.000,00 over the
+// appropriations its surplus. Phase 3 stays the small exercise's execution.
+TEST_F(DemoDezembro2022, TheBudgetOverviewForecastsTheBudgetLaw)
+{
+    const QByteArrayList bo = Linhas(Demonstracao("BO").first);
+    ASSERT_EQ(bo.size(), 11);
+    EXPECT_EQ(bo[0], QByteArray("10;1;1183000,00;0,00;6000,00;0,00;0,00;0,00;16440600,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;"
+                                "0,00;0,00;0,00;0,00;0,00;17629600,00;"));
+    EXPECT_EQ(bo[1], QByteArray("10;2;1185000,00;0,00;6000,00;0,00;0,00;0,00;16440600,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;"
+                                "0,00;0,00;0,00;0,00;0,00;17631600,00;"));
+    EXPECT_EQ(bo[6], QByteArray("30;1;14763000,00;0,00;2846600,00;20000,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;"
+                                "17629600,00;"));
+    EXPECT_EQ(bo[7], QByteArray("30;2;14763000,00;0,00;2831600,00;35000,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;2000,00;"
+                                "17631600,00;"));
+}
+
 // With the exercise 2021 beside it, as scripts/demo --ano 2022 opens it, the
 // payables of earlier exercises without cash find that exercise and no log
 // row: commitment 8600 of 21 August 2017 (processed, unit 02001 then and
