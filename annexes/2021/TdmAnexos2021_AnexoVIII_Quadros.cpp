@@ -75,14 +75,9 @@ TSeis seis(TClientDataSet& t, int linha)
 // DP.VINGRUPO), each amount times `sinal`.
 QString devidoNoFim(const char* chave, const char* sinal)
 {
-    return QStringLiteral("SELECT DISTINCT %1 AS CHAVE, SUM(CA.APAGAR)%2 AS VALOR FROM ")
+    return QStringLiteral("SELECT DISTINCT %1 AS CHAVE, SUM(CA.APAGAR)%2 AS VALOR ")
                .arg(QLatin1String(chave), QLatin1String(sinal)) +
-           APagarNoFim::kDe +
-           QStringLiteral("INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA "
-                          "WHERE (DD.BALCO LIKE '3211%' AND DD.EXTRA = 'S') "
-                          "  AND DP.CFPRO_ANT LIKE '12%' "
-                          "  AND ") +
-           APagarNoFim::kDevido +
+           APagarNoFim::Anteriores(QLatin1String("DP.CFPRO_ANT LIKE '12%'")) +
            QStringLiteral("  AND (LPAD(DP.VINGRUPO, 3, '0') IN ('018', '019', '066', '067')) "
                           "GROUP BY 1");
 }
