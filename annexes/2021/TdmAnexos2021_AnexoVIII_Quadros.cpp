@@ -82,18 +82,24 @@ QString devidoNoFim(const char* chave, const char* sinal)
                           "GROUP BY 1");
 }
 
+// The fund's cash up to the end of the period, by the key `chave` (an
+// expression of DD.VINGRUPO).
+QString caixaNoFim(const char* chave)
+{
+    return QStringLiteral("SELECT %1 AS CHAVE, SUM(O.CREDI-O.DEBIT) AS VALOR "
+                          "FROM ORDCAI O "
+                          "INNER JOIN DESCON_DETALHE DD ON DD.CONTAD = O.CONTAD AND DD.CONTA = O.CONTA "
+                          "INNER JOIN DESCON D ON D.CONTA = DD.CONTA "
+                          "WHERE O.DTLAN<= :FIM "
+                          "  AND (LPAD(DD.VINGRUPO, 3, '0') IN ('018', '019', '066', '067')) "
+                          "GROUP BY 1 ")
+        .arg(QLatin1String(chave));
+}
+
 // The fund's cash up to the end of the period per group, less what the
 // group's payables still owed then, never below 0.
 const QString kCaixaLiquida =
-    QStringLiteral("WITH RECURSIVE TAB AS ("
-                   "SELECT LPAD(DD.VINGRUPO, 3, '0') AS CHAVE, SUM(O.CREDI-O.DEBIT) AS VALOR "
-                   "FROM ORDCAI O "
-                   "INNER JOIN DESCON_DETALHE DD ON DD.CONTAD = O.CONTAD AND DD.CONTA = O.CONTA "
-                   "INNER JOIN DESCON D ON D.CONTA = DD.CONTA "
-                   "WHERE O.DTLAN<= :FIM "
-                   "  AND (LPAD(DD.VINGRUPO, 3, '0') IN ('018', '019', '066', '067')) "
-                   "GROUP BY 1 "
-                   "UNION ") +
+    QStringLiteral("WITH RECURSIVE TAB AS (") + caixaNoFim("LPAD(DD.VINGRUPO, 3, '0')") + QStringLiteral("UNION ") +
     devidoNoFim("LPAD(DP.VINGRUPO, 3, '0')", " * -1") +
     QStringLiteral(") "
                    "SELECT CHAVE, CASE WHEN (SUM(VALOR) < 0) THEN 0 ELSE SUM(VALOR) END AS VALOR "
@@ -120,15 +126,9 @@ QString superavit(const char* prefixo, const char* de, const char* ate)
 // Cash up to the end of the period and what the extra-budgetary education
 // payables still owed then, each by taxes and VAAT.
 const QString kDisponibilidade =
-    QStringLiteral("SELECT CAST(CASE WHEN LPAD(DD.VINGRUPO, 3, '0') IN ('018', '019') THEN 'DISPCAIXA_IMPOSTOS' "
-                   "ELSE 'DISPCAIXA_VAAT' END AS VARCHAR(30)) AS CHAVE, SUM(O.CREDI-O.DEBIT) AS VALOR "
-                   "FROM ORDCAI O "
-                   "INNER JOIN DESCON_DETALHE DD ON DD.CONTAD = O.CONTAD AND DD.CONTA = O.CONTA "
-                   "INNER JOIN DESCON D ON D.CONTA = DD.CONTA "
-                   "WHERE O.DTLAN<= :FIM "
-                   "  AND (LPAD(DD.VINGRUPO, 3, '0') IN ('018', '019', '066', '067')) "
-                   "GROUP BY 1 "
-                   "UNION ") +
+    caixaNoFim("CAST(CASE WHEN LPAD(DD.VINGRUPO, 3, '0') IN ('018', '019') THEN 'DISPCAIXA_IMPOSTOS' "
+               "ELSE 'DISPCAIXA_VAAT' END AS VARCHAR(30))") +
+    QStringLiteral("UNION ") +
     devidoNoFim("CAST(CASE WHEN LPAD(DP.VINGRUPO, 3, '0') IN ('018', '019') THEN 'VALCOMPR_IMPOSTOS' "
                 "ELSE 'VALCOMPR_VAAT' END AS VARCHAR(30))",
                 "");

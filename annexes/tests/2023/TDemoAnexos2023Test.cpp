@@ -69,9 +69,12 @@ TEST_F(DemoAnexos2023, ThePayablesAreThoseOwedAtThePeriodsEnd)
 // Quadro I of annex III, as 2024's a year earlier: the education's
 // commitments of the annex rows are made on 03/06, so lines 1, 2 and 4 are
 // nil in February (2.270.000,00 on line 1 before; 2.306.000,00 to April,
-// less the 3.500,00 below). To April, lines 1 and 4 keep -3.500,00: the
-// cancellation of 2022's payable 2231 on 14/03 (allocation 4131 of the
-// payables, an AN row of DESPES), which the quadro reads as the exercise's.
+// less the 3.500,00 below). To April, lines 1 and 4 keep -3.500,00 in the
+// payables' columns (VALOR_PAGO, the one printed, is nil): the cancellation
+// of 2022's payable 2231 on 14/03 (an AN row of DESPES), read because its
+// allotment of payables, 4131, carries the function, subfunction and
+// programme an allocation of the exercise has (the demo's other allotments
+// of payables carry none; the commitment's CFPRO_ANT holds its origin).
 TEST_F(DemoAnexos2023, NoEducationSpendingBeforeTheBooksCommitIt)
 {
     struct Caso {
