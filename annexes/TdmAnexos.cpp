@@ -1,5 +1,6 @@
 #include "annexes/TdmAnexos.h"
 
+#include "annexes/engine/APagarNoFim.h"
 #include "annexes/engine/ConsultaPeriodo.h"
 #include "annexes/engine/ListaEmpenhos.h"
 #include "core/Configuracao.h"
@@ -242,14 +243,10 @@ QString TdmAnexos::sqlCaixa()
 
 QString TdmAnexos::sqlRestosAnteriores()
 {
-    return QStringLiteral("SELECT SUBSTRING(E.CFPRO_ANT FROM 1 FOR 2) AS FUNCAO, "
-                          "SUM(COALESCE(E.VADEM, 0) - COALESCE(E.VAPAG, 0)) AS SALDO "
-                          "FROM DESPES E INNER JOIN DESDIS D ON D.FICHA = E.FICHA "
-                          "WHERE D.BALCO STARTING WITH '3211' AND D.EXTRA = 'S' "
-                          "AND E.CFPRO_ANT STARTING WITH :FUNCAO "
-                          "AND (COALESCE(E.VAPAG, 0) < COALESCE(E.VADEM, 0) OR E.DTPAG IS NULL) "
-                          "AND E.VINGRUPO = :GRUPO "
-                          "GROUP BY 1");
+    // What each of them still owed at the end of the period.
+    return QStringLiteral("SELECT SUBSTRING(DP.CFPRO_ANT FROM 1 FOR 2) AS FUNCAO, SUM(CA.APAGAR) AS SALDO ") +
+           APagarNoFim::Anteriores(QLatin1String("DP.CFPRO_ANT STARTING WITH :FUNCAO")) +
+           QStringLiteral("AND DP.VINGRUPO = :GRUPO GROUP BY 1");
 }
 
 Decimal TdmAnexos::disponibilidadeCaixa(const QString& grupo)

@@ -6,6 +6,7 @@
 #include "annexes/2021/TdmAnexos2021.h"
 
 #include "annexes/2021/TLeiautesAnexos2021.h"
+#include "annexes/engine/APagarNoFim.h"
 #include "platform/dataset/TField.h"
 
 namespace TdmAnexos2021_AnexoIII_ {
@@ -145,9 +146,10 @@ const char* const kCondicao2022 =
     "AND ((DD.VINGRUPO = 001) OR ((DD.FONCODIGO = 01) AND (DD.VINGRUPO IN (018, 019))))";
 
 // A side of a cash entry or a payment left empty counts as 0, so that the
-// entry is not lost from the sum.
-const char* const kSqlChaves2021 =
-    "SELECT 'DEDUCOES_FUNDEB' AS CHAVE, CAST(COALESCE(SUM(RN.MES) * -1, 0) AS NUMERIC(18,4)) AS VALOR "
+// entry is not lost from the sum; the earlier years' payables are what they
+// still owed at the end of the period.
+const QString kSqlChaves2021 =
+    QStringLiteral("SELECT 'DEDUCOES_FUNDEB' AS CHAVE, CAST(COALESCE(SUM(RN.MES) * -1, 0) AS NUMERIC(18,4)) AS VALOR "
     "FROM RECEITA_NIVEL(:INICIO, :FIM) RN "
     "INNER JOIN RECDIS RD ON RD.FICHA = RN.FICHA "
     "WHERE RD.CODRE LIKE '95%' AND (RD.VINGRUPO = '001') "
@@ -160,13 +162,9 @@ const char* const kSqlChaves2021 =
     "WHERE O.DTLAN <= :FIM AND (DD.VINGRUPO = '001') "
     "GROUP BY 1 "
     "UNION ALL "
-    "SELECT DISTINCT 'VALORES_COMPROMETIDOS' AS CHAVE, "
-    "CAST(SUM(DP.VADEM - COALESCE(DP.VAPAG, 0)) AS NUMERIC(18,4)) "
-    "FROM DESPES DP "
-    "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA "
-    "WHERE (DD.BALCO LIKE '3211%' AND DD.EXTRA = 'S') AND DP.CFPRO_ANT LIKE '12%' "
-    "AND ((DP.VAPAG < DP.VADEM) OR (DP.DTPAG IS NULL) ) AND (DP.VINGRUPO = '001') "
-    "GROUP BY 1";
+    "SELECT DISTINCT 'VALORES_COMPROMETIDOS' AS CHAVE, CAST(SUM(CA.APAGAR) AS NUMERIC(18,4)) ") +
+    APagarNoFim::Anteriores(QLatin1String("DP.CFPRO_ANT LIKE '12%'")) +
+    QStringLiteral("AND (DP.VINGRUPO = '001') GROUP BY 1");
 
 Decimal centavos(const Decimal& v)
 {
@@ -298,7 +296,7 @@ void TdmAnexos2021::calculaAnexoIII2021()
     const TTotaisAnexoIII totais = despesaAnexoIII(false);
 
     TClientDataSet& q2 = *quadros().tabela(kAnexo, QStringLiteral("II"));
-    abre(cdsAUX, QString::fromUtf8(kSqlChaves2021));
+    abre(cdsAUX, kSqlChaves2021);
     // The keyed lines take the amount as the query gives it.
     TQuadrosAnexo::preenche(q2, cdsAUX,
                             planoPreenchimento(kAnexo, QStringLiteral("II")).value_or(TPreenchimento{}));

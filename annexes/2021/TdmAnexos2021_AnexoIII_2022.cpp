@@ -5,6 +5,7 @@
 #include "annexes/2021/TdmAnexos2021.h"
 
 #include "annexes/2021/TLeiautesAnexos2021.h"
+#include "annexes/engine/APagarNoFim.h"
 #include "platform/dataset/TField.h"
 
 namespace TdmAnexos2021_AnexoIII_2022_ {
@@ -24,8 +25,10 @@ const char* const kSqlSuperavit =
     "AND LPAD(COALESCE(B.VINGRUPO, C.VINGRUPO), 3, '0') in ('018', '019') "
     "GROUP BY 1";
 
-const char* const kSqlDisponibilidade =
-    "SELECT CASE WHEN LPAD(DD.VINGRUPO, 3, '0') = '001' THEN 'DISPCAIXA_IMPOSTOS' "
+// The cash up to the end of the period and what the earlier years'
+// payables still owed then.
+const QString kSqlDisponibilidade =
+    QStringLiteral("SELECT CASE WHEN LPAD(DD.VINGRUPO, 3, '0') = '001' THEN 'DISPCAIXA_IMPOSTOS' "
     "ELSE 'DISPCAIXA_FUNDEB' END AS CHAVE, "
     "CAST(SUM(COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0)) AS NUMERIC(18,4)) AS VALOR "
     "FROM ORDCAI O "
@@ -36,13 +39,9 @@ const char* const kSqlDisponibilidade =
     "UNION "
     "SELECT DISTINCT CASE WHEN LPAD(DP.VINGRUPO, 3, '0') = '001' THEN 'VALCOMPR_IMPOSTOS' "
     "ELSE 'VALCOMPR_FUNDEB' END, "
-    "CAST(SUM(DP.VADEM - COALESCE(DP.VAPAG, 0)) AS NUMERIC(18,4)) "
-    "FROM DESPES DP "
-    "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA "
-    "WHERE (DD.BALCO LIKE '3211%' AND DD.EXTRA = 'S') AND DP.CFPRO_ANT LIKE '12%' "
-    "AND ((DP.VAPAG < DP.VADEM) OR (DP.DTPAG IS NULL) ) "
-    "AND (LPAD(DP.VINGRUPO, 3, '0') IN ('001', '018', '019')) "
-    "GROUP BY 1";
+    "CAST(SUM(CA.APAGAR) AS NUMERIC(18,4)) ") +
+    APagarNoFim::Anteriores(QLatin1String("DP.CFPRO_ANT LIKE '12%'")) +
+    QStringLiteral("AND (LPAD(DP.VINGRUPO, 3, '0') IN ('001', '018', '019')) GROUP BY 1");
 
 // FUNDEB receipts by code, the contribution to FUNDEB by the share it is
 // taken from (the class is found in an inner select, so that its codes are
@@ -155,7 +154,7 @@ void TdmAnexos2021::calculaAnexoIII2022(const TVarianteAnexoIII2022& v)
 
     TClientDataSet* q3 = quadroAnexoIII("III");
     if (q3) {
-        abre(cdsAUX, QString::fromUtf8(kSqlDisponibilidade));
+        abre(cdsAUX, kSqlDisponibilidade);
         TQuadrosAnexo::preenche(*q3, cdsAUX,
                                 planoPreenchimento(kAnexo, QStringLiteral("III"))
                                     .value_or(TPreenchimento{QStringLiteral("CHAVE"), false, false, true}));

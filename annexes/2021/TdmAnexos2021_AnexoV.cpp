@@ -5,6 +5,7 @@
 #include "annexes/2021/TdmAnexos2021.h"
 
 #include "annexes/2021/TLeiautesAnexos2021.h"
+#include "annexes/engine/APagarNoFim.h"
 #include "platform/dataset/TField.h"
 
 #include <optional>
@@ -74,19 +75,17 @@ const char* const kCaixa = "SELECT %1 CAST(SUM(O.CREDI-O.DEBIT) AS NUMERIC(18,4)
                            "INNER JOIN DESCON D ON D.CONTA = DD.CONTA "
                            "WHERE O.DTLAN <= :FIM AND (DD.VINGRUPO = '002') %2";
 
-// What is still open of earlier years' health commitments of group 002; a
-// commitment without any payment counts whole.
-const char* const kComprometido =
-    "SELECT %1 CAST(SUM(DP.VADEM - COALESCE(DP.VAPAG,0)) %3 AS NUMERIC(18,4)) AS VALOR FROM DESPES DP "
-    "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA "
-    "WHERE (DD.BALCO LIKE '3211%' AND DD.EXTRA = 'S') AND DP.CFPRO_ANT LIKE '10%' "
-    "AND ((DP.VAPAG < DP.VADEM) OR (DP.DTPAG IS NULL)) AND (DP.VINGRUPO = '002') %2";
+// What earlier years' health commitments of group 002 still owed at the end
+// of the period.
+const QString kComprometido = QStringLiteral("SELECT %1 CAST(SUM(CA.APAGAR) %3 AS NUMERIC(18,4)) AS VALOR ") +
+                              APagarNoFim::Anteriores(QLatin1String("DP.CFPRO_ANT LIKE '10%'")) +
+                              QStringLiteral("AND (DP.VINGRUPO = '002') %2");
 
 QString sqlDisponibilidade()
 {
     return QStringLiteral("WITH TAB AS (") + QString::fromLatin1(kCaixa).arg(QString(), QString()) +
            QStringLiteral(" UNION ALL ") +
-           QString::fromLatin1(kComprometido).arg(QString(), QString(), QStringLiteral("* -1")) +
+           QString(kComprometido).arg(QString(), QString(), QStringLiteral("* -1")) +
            QStringLiteral(") SELECT CASE WHEN SUM(VALOR) > 0 THEN SUM(VALOR) ELSE CAST(0 AS NUMERIC(18,4)) END "
                           "AS DISP_CAIXA FROM TAB");
 }
@@ -96,7 +95,7 @@ QString sqlQuadroIII()
     return QString::fromLatin1(kCaixa).arg(QStringLiteral("CAST('DISP_CAIXA' AS VARCHAR(30)) AS CHAVE,"),
                                            QStringLiteral("GROUP BY 1")) +
            QStringLiteral(" UNION ALL ") +
-           QString::fromLatin1(kComprometido)
+           QString(kComprometido)
                .arg(QStringLiteral("CAST('VALORES_COMPROMETIDOS' AS VARCHAR(30)) AS CHAVE,"),
                     QStringLiteral("GROUP BY 1"), QString());
 }

@@ -5,6 +5,7 @@
 #include "annexes/2021/TdmAnexos2021.h"
 
 #include "annexes/2021/TLeiautesAnexos2021.h"
+#include "annexes/engine/APagarNoFim.h"
 #include "annexes/engine/GravaAnexoVIII.h"
 #include "platform/dataset/TField.h"
 
@@ -69,30 +70,41 @@ TSeis seis(TClientDataSet& t, int linha)
     return v;
 }
 
-// The fund's cash up to the end of the period per group, less the group's
-// unpaid extra-budgetary education payables, never below 0. A commitment
-// never paid counts with its whole amount.
-const QString kCaixaLiquida = QStringLiteral(
-    "WITH RECURSIVE TAB AS ("
-    "SELECT LPAD(DD.VINGRUPO, 3, '0') AS CHAVE, SUM(O.CREDI-O.DEBIT) AS VALOR "
-    "FROM ORDCAI O "
-    "INNER JOIN DESCON_DETALHE DD ON DD.CONTAD = O.CONTAD AND DD.CONTA = O.CONTA "
-    "INNER JOIN DESCON D ON D.CONTA = DD.CONTA "
-    "WHERE O.DTLAN<= :FIM "
-    "  AND (LPAD(DD.VINGRUPO, 3, '0') IN ('018', '019', '066', '067')) "
-    "GROUP BY 1 "
-    "UNION "
-    "SELECT DISTINCT LPAD(DP.VINGRUPO, 3, '0') AS CHAVE, SUM(DP.VADEM - COALESCE(DP.VAPAG, 0)) * -1 AS VALOR "
-    "FROM DESPES DP "
-    "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA "
-    "WHERE (DD.BALCO LIKE '3211%' AND DD.EXTRA = 'S') "
-    "  AND DP.CFPRO_ANT LIKE '12%' "
-    "  AND ((COALESCE(DP.VAPAG, 0) < DP.VADEM) OR (DP.DTPAG IS NULL) ) "
-    "  AND (LPAD(DP.VINGRUPO, 3, '0') IN ('018', '019', '066', '067')) "
-    "GROUP BY 1) "
-    "SELECT CHAVE, CASE WHEN (SUM(VALOR) < 0) THEN 0 ELSE SUM(VALOR) END AS VALOR "
-    "FROM TAB "
-    "GROUP BY 1");
+// What the extra-budgetary education payables of the fund's groups still
+// owed at the end of the period, by the key `chave` (an expression of
+// DP.VINGRUPO), each amount times `sinal`.
+QString devidoNoFim(const char* chave, const char* sinal)
+{
+    return QStringLiteral("SELECT DISTINCT %1 AS CHAVE, SUM(CA.APAGAR)%2 AS VALOR ")
+               .arg(QLatin1String(chave), QLatin1String(sinal)) +
+           APagarNoFim::Anteriores(QLatin1String("DP.CFPRO_ANT LIKE '12%'")) +
+           QStringLiteral("  AND (LPAD(DP.VINGRUPO, 3, '0') IN ('018', '019', '066', '067')) "
+                          "GROUP BY 1");
+}
+
+// The fund's cash up to the end of the period, by the key `chave` (an
+// expression of DD.VINGRUPO).
+QString caixaNoFim(const char* chave)
+{
+    return QStringLiteral("SELECT %1 AS CHAVE, SUM(O.CREDI-O.DEBIT) AS VALOR "
+                          "FROM ORDCAI O "
+                          "INNER JOIN DESCON_DETALHE DD ON DD.CONTAD = O.CONTAD AND DD.CONTA = O.CONTA "
+                          "INNER JOIN DESCON D ON D.CONTA = DD.CONTA "
+                          "WHERE O.DTLAN<= :FIM "
+                          "  AND (LPAD(DD.VINGRUPO, 3, '0') IN ('018', '019', '066', '067')) "
+                          "GROUP BY 1 ")
+        .arg(QLatin1String(chave));
+}
+
+// The fund's cash up to the end of the period per group, less what the
+// group's payables still owed then, never below 0.
+const QString kCaixaLiquida =
+    QStringLiteral("WITH RECURSIVE TAB AS (") + caixaNoFim("LPAD(DD.VINGRUPO, 3, '0')") + QStringLiteral("UNION ") +
+    devidoNoFim("LPAD(DP.VINGRUPO, 3, '0')", " * -1") +
+    QStringLiteral(") "
+                   "SELECT CHAVE, CASE WHEN (SUM(VALOR) < 0) THEN 0 ELSE SUM(VALOR) END AS VALOR "
+                   "FROM TAB "
+                   "GROUP BY 1");
 
 // Liquidations of the fund's surplus (source code 02) up to and after the
 // first four months of the exercise.
@@ -111,27 +123,15 @@ QString superavit(const char* prefixo, const char* de, const char* ate)
         .arg(QLatin1String(prefixo), QLatin1String(de), QLatin1String(ate));
 }
 
-// Cash up to the end of the period and the unpaid extra-budgetary education
-// payables, each by taxes and VAAT.
-const QString kDisponibilidade = QStringLiteral(
-    "SELECT CAST(CASE WHEN LPAD(DD.VINGRUPO, 3, '0') IN ('018', '019') THEN 'DISPCAIXA_IMPOSTOS' "
-    "ELSE 'DISPCAIXA_VAAT' END AS VARCHAR(30)) AS CHAVE, SUM(O.CREDI-O.DEBIT) AS VALOR "
-    "FROM ORDCAI O "
-    "INNER JOIN DESCON_DETALHE DD ON DD.CONTAD = O.CONTAD AND DD.CONTA = O.CONTA "
-    "INNER JOIN DESCON D ON D.CONTA = DD.CONTA "
-    "WHERE O.DTLAN<= :FIM "
-    "  AND (LPAD(DD.VINGRUPO, 3, '0') IN ('018', '019', '066', '067')) "
-    "GROUP BY 1 "
-    "UNION "
-    "SELECT DISTINCT CAST(CASE WHEN LPAD(DP.VINGRUPO, 3, '0') IN ('018', '019') THEN 'VALCOMPR_IMPOSTOS' "
-    "ELSE 'VALCOMPR_VAAT' END AS VARCHAR(30)) AS CHAVE, SUM(DP.VADEM - COALESCE(DP.VAPAG, 0)) AS VALOR "
-    "FROM DESPES DP "
-    "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA "
-    "WHERE (DD.BALCO LIKE '3211%' AND DD.EXTRA = 'S') "
-    "  AND DP.CFPRO_ANT LIKE '12%' "
-    "  AND ((COALESCE(DP.VAPAG, 0) < DP.VADEM) OR (DP.DTPAG IS NULL) ) "
-    "  AND (LPAD(DP.VINGRUPO, 3, '0') IN ('018', '019', '066', '067')) "
-    "GROUP BY 1");
+// Cash up to the end of the period and what the extra-budgetary education
+// payables still owed then, each by taxes and VAAT.
+const QString kDisponibilidade =
+    caixaNoFim("CAST(CASE WHEN LPAD(DD.VINGRUPO, 3, '0') IN ('018', '019') THEN 'DISPCAIXA_IMPOSTOS' "
+               "ELSE 'DISPCAIXA_VAAT' END AS VARCHAR(30))") +
+    QStringLiteral("UNION ") +
+    devidoNoFim("CAST(CASE WHEN LPAD(DP.VINGRUPO, 3, '0') IN ('018', '019') THEN 'VALCOMPR_IMPOSTOS' "
+                "ELSE 'VALCOMPR_VAAT' END AS VARCHAR(30))",
+                "");
 
 // The balance of each of the fund's accounts at both ends of the period;
 // accounts at 0 on both are left out.

@@ -6,6 +6,7 @@
 #include "annexes/2024/TDmAnexos2024.h"
 
 #include "annexes/2024/TLeiautesAnexos2024.h"
+#include "annexes/engine/APagarNoFim.h"
 #include "annexes/engine/GravaAnexoVIII.h"
 #include "core/FuncoesBD.h"
 #include "core/FuncoesMensagens.h"
@@ -137,8 +138,7 @@ QString restos(TColunaIII coluna)
 }
 
 // Quadro III, line 16, VAAT: what the group's cash up to the end lacks to
-// cover the unpaid commitments of 12 and 28 (a commitment never paid counts
-// whole).
+// cover what the commitments of 12 and 28 still owed then.
 QString semCaixaVaat(TColunaIII coluna)
 {
     // The professionals' column is computed per group (kSemCaixa1070).
@@ -149,27 +149,26 @@ QString semCaixaVaat(TColunaIII coluna)
                           "INNER JOIN DESCON D ON D.CONTA = DD.CONTA and d.db = dd.db "
                           "WHERE O.DTLAN<= :FIM AND LPAD(DD.fongrupo, 3, '0') IN ('542') "
                           "UNION ALL "
-                          "SELECT SUM(DP.VADEM - COALESCE(DP.VAPAG, 0)) * -1 FROM DESPES DP "
-                          "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA and dd.db = dp.db "
-                          "WHERE ((COALESCE(DP.VAPAG, 0) < DP.VADEM) OR (DP.DTPAG IS NULL) ) "
-                          "AND DD.FUNCAO in ('12','28') AND DD.FONGRUPO = '542' AND ") +
+                          "SELECT SUM(CA.APAGAR) * -1 FROM ") +
+           APagarNoFim::kDe + QStringLiteral("INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA and dd.db = dp.db WHERE ") +
+           APagarNoFim::kDevido + QStringLiteral("AND DD.FUNCAO in ('12','28') AND DD.FONGRUPO = '542' AND ") +
            QLatin1String(condicoes[coluna == TColunaIII::Capital ? 0 : 1]) + QStringLiteral(") T");
 }
 
 // The same per group of the pay of basic-education professionals.
-const QString kSemCaixa1070 = QStringLiteral(
-    "SELECT T.G, CASE WHEN SUM(T.V) > 0 THEN 0 ELSE SUM(T.V) * -1 END AS VALOR FROM ("
-    "SELECT LPAD(DD.fongrupo, 3, '0') AS G, SUM(O.CREDI-O.DEBIT) AS V FROM ORDCAI O "
-    "INNER JOIN DESCON_DETALHE DD ON DD.CONTAD = O.CONTAD AND DD.CONTA = O.CONTA and o.db=dd.db "
-    "INNER JOIN DESCON D ON D.CONTA = DD.CONTA and d.db = dd.db "
-    "WHERE O.DTLAN<= :FIM AND LPAD(DD.fongrupo, 3, '0') IN ('540','541','542') AND DD.FONRO = '1070' "
-    "GROUP BY 1 "
-    "UNION ALL "
-    "SELECT LPAD(DD.FONGRUPO, 3, '0'), SUM(DP.VADEM - COALESCE(DP.VAPAG, 0)) * -1 FROM DESPES DP "
-    "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA and dd.db = dp.db "
-    "WHERE ((COALESCE(DP.VAPAG, 0) < DP.VADEM) OR (DP.DTPAG IS NULL) ) "
-    "AND DD.FUNCAO in ('12','28') AND DD.FONGRUPO IN ('540','541','542') AND DD.FONRO = '1070' "
-    "GROUP BY 1) T GROUP BY 1");
+const QString kSemCaixa1070 =
+    QStringLiteral("SELECT T.G, CASE WHEN SUM(T.V) > 0 THEN 0 ELSE SUM(T.V) * -1 END AS VALOR FROM ("
+                   "SELECT LPAD(DD.fongrupo, 3, '0') AS G, SUM(O.CREDI-O.DEBIT) AS V FROM ORDCAI O "
+                   "INNER JOIN DESCON_DETALHE DD ON DD.CONTAD = O.CONTAD AND DD.CONTA = O.CONTA and o.db=dd.db "
+                   "INNER JOIN DESCON D ON D.CONTA = DD.CONTA and d.db = dd.db "
+                   "WHERE O.DTLAN<= :FIM AND LPAD(DD.fongrupo, 3, '0') IN ('540','541','542') AND DD.FONRO = '1070' "
+                   "GROUP BY 1 "
+                   "UNION ALL "
+                   "SELECT LPAD(DD.FONGRUPO, 3, '0'), SUM(CA.APAGAR) * -1 FROM ") +
+    APagarNoFim::kDe + QStringLiteral("INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA and dd.db = dp.db WHERE ") +
+    APagarNoFim::kDevido +
+    QStringLiteral("AND DD.FUNCAO in ('12','28') AND DD.FONGRUPO IN ('540','541','542') AND DD.FONRO = '1070' "
+                   "GROUP BY 1) T GROUP BY 1");
 
 // Quadro III, line 17, VAAT: the period's payments on earlier payables of the
 // group beyond its cash on January 1st.

@@ -5,6 +5,7 @@
 #include "annexes/2024/TDmAnexos2024.h"
 
 #include "annexes/2024/TLeiautesAnexos2024.h"
+#include "annexes/engine/APagarNoFim.h"
 #include "annexes/engine/GravaAnexoVIII.h"
 #include "platform/dataset/TField.h"
 
@@ -67,26 +68,28 @@ const QString kDespesa = QStringLiteral(
     "  END AS RP_PROC "
     "FROM TAB Z");
 
-// Per group, what the cash up to the end of the period lacks to cover the
-// unpaid part of the extra-budgetary payables of functions 12 and 28. A
-// commitment without any payment counts with its whole amount.
-const QString kCaixa = QStringLiteral(
-    "WITH RECURSIVE TAB AS (SELECT   LPAD(DD.fongrupo, 3, '0') AS CHAVE,   SUM(O.CREDI-O.DEBIT) AS VALOR "
-    "FROM ORDCAI O INNER JOIN DESCON_DETALHE DD ON DD.CONTAD = O.CONTAD AND DD.CONTA = O.CONTA and o.db=dd.db "
-    "INNER JOIN DESCON D ON D.CONTA = DD.CONTA and d.db = dd.db WHERE O.DTLAN<= :FIM "
-    "AND (LPAD(DD.fongrupo, 3, '0') IN ('540', '541','542','543'))  "
-    "GROUP BY 1 "
-    " UNION all "
-    "SELECT  "
-    "  LPAD(DP.frg, 3, '0') AS CHAVE, "
-    "  SUM(DP.VADEM- COALESCE(DP.VAPAG, 0)) * -1 "
-    "FROM DESPES DP "
-    "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA and dd.db = dp.db "
-    "WHERE (coalesce(dd.BALCO,'') LIKE '3211%' AND DD.EXTRA = 'S') "
-    "    AND ((DP.CFPRO_ANT LIKE '12%') or (DP.CFPRO_ANT LIKE '28%')) "
-    "    AND ((COALESCE(DP.VAPAG, 0) < DP.VADEM) OR (DP.DTPAG IS NULL) ) "
-    "    AND (LPAD(DP.frg, 3, '0') IN ('540', '541','542','543')) "
-    "GROUP BY 1) "
+// Per group, what the cash up to the end of the period lacks to cover what
+// the extra-budgetary payables of functions 12 and 28 still owed then.
+const QString kCaixa =
+    QStringLiteral(
+        "WITH RECURSIVE TAB AS (SELECT   LPAD(DD.fongrupo, 3, '0') AS CHAVE,   SUM(O.CREDI-O.DEBIT) AS VALOR "
+        "FROM ORDCAI O INNER JOIN DESCON_DETALHE DD ON DD.CONTAD = O.CONTAD AND DD.CONTA = O.CONTA and o.db=dd.db "
+        "INNER JOIN DESCON D ON D.CONTA = DD.CONTA and d.db = dd.db WHERE O.DTLAN<= :FIM "
+        "AND (LPAD(DD.fongrupo, 3, '0') IN ('540', '541','542','543'))  "
+        "GROUP BY 1 "
+        " UNION all "
+        "SELECT  "
+        "  LPAD(DP.frg, 3, '0') AS CHAVE, "
+        "  SUM(CA.APAGAR) * -1 "
+        "FROM ") +
+    APagarNoFim::kDe +
+    QStringLiteral("INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA and dd.db = dp.db "
+                   "WHERE (coalesce(dd.BALCO,'') LIKE '3211%' AND DD.EXTRA = 'S') "
+                   "    AND ((DP.CFPRO_ANT LIKE '12%') or (DP.CFPRO_ANT LIKE '28%')) "
+                   "    AND ") +
+    APagarNoFim::kDevido +
+    QStringLiteral("    AND (LPAD(DP.frg, 3, '0') IN ('540', '541','542','543')) "
+                   "GROUP BY 1) "
     " SELECT "
     "  CHAVE, "
     "  CASE "

@@ -204,6 +204,13 @@ QStringList fixtura(int ano, const QString& mostra)
                  .arg(a.vapag)
                  .arg(a.dtpag ? data(ano - 1, "12-20") : QStringLiteral("NULL"), data(ano - 1, "11-20"),
                       QLatin1String(a.cfpro), QLatin1String(a.grupo));
+    // What they had paid, by the payments view too (the year before).
+    for (const auto& a : anteriores)
+        if (a.vapag)
+            s << QStringLiteral("INSERT INTO VIEWVAPAG (EMPRESA, PKEMP, FICHA, DTPAG, VAPAG) VALUES (1, %1, 900, %2, %3)")
+                     .arg(a.pk)
+                     .arg(data(ano - 1, "12-20"))
+                     .arg(a.vapag);
     const struct {
         int pk, nempg, valor;
         const char* quando;
@@ -614,6 +621,25 @@ TEST_F(AnexosAte2020, HealthApplication)
     EXPECT_EQ(q.semCaixa, q.B);
     EXPECT_EQ(q.rpPagos, D("250"));
     EXPECT_EQ(q.total, D("3750"));
+}
+
+// E is what the earlier payables still owed at the period's end: 9004 (800,00
+// of 2018, paid whole on 01/07/2019) counts to June beside 9001's 1.500,00,
+// not to December.
+TEST_F(AnexosAte2020, EarlierPayablesOwedAtThePeriodsEnd)
+{
+    for (const auto& [fim, e] : {std::pair{QDate(2019, 6, 30), "2300"}, std::pair{QDate(2019, 12, 31), "1500"}}) {
+        SCOPED_TRACE(fim.toString(Qt::ISODate).toStdString());
+        TdmAnexos& a = prepara(2019);
+        inst->Executa(inst->Ano(),
+                      {QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, VADEM, VAPAG, DTPAG, DATAE, CFPRO_ANT, VINGRUPO) "
+                                      "VALUES (9004, 900, 800, 800, '2019-07-01', '2018-11-20', '12.361.0010', '001')"),
+                       QStringLiteral("INSERT INTO VIEWVAPAG (EMPRESA, PKEMP, FICHA, DTPAG, VAPAG) "
+                                      "VALUES (1, 9004, 900, '2019-07-01', 800)")});
+        a.dataFim = fim;
+        a.preparaAnexo3();
+        EXPECT_EQ(a.quadroAnexo3().E, D(e));
+    }
 }
 
 // Printing annex III after annex II computes the cash of group 001 anew.

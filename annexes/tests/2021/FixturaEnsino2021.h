@@ -184,10 +184,14 @@ inline QStringList linhas(int ano)
                         {203, "018", "1500", "NULL", "NULL"}};
     for (const auto& r : restos)
         s << QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, FK_DESDIS, DB, NEMPG, VADEM, VAPAG, DTPAG, VINGRUPO, "
-                            "CFPRO_ANT) VALUES (%1, 201, 201, 1, %1, %2, %3, %4, '%5', '12.361.0012')")
+                            "CFPRO_ANT, DATAE) VALUES (%1, 201, 201, 1, %1, %2, %3, %4, '%5', '12.361.0012', "
+                            "'2020-12-10')")
                  .arg(r.pkemp)
                  .arg(QLatin1String(r.valor), QLatin1String(r.pago), QLatin1String(r.quandoPago),
                       QLatin1String(r.grupo));
+    // 201's payment, by the payments view too.
+    s << QStringLiteral("INSERT INTO VIEWVAPAG (EMPRESA, PKEMP, FICHA, DTPAG, VAPAG) "
+                        "VALUES (1, 201, 201, '2021-01-20', 1000)");
     return s;
 }
 

@@ -202,7 +202,7 @@ inline QStringList fixtura()
         const char *valor, *quando;
     } const pagamentos[] = {{601, "15000", "2021-03-05"}, {602, "3000", "2021-03-03"}, {603, "2000", "2021-04-10"},
                             {604, "1000", "2021-05-03"},  {605, "500", "2021-11-03"},  {606, "700", "2021-03-03"},
-                            {610, "600", "2021-06-05"},   {611, "600", "2021-06-03"}};
+                            {610, "600", "2021-06-05"},   {611, "600", "2021-06-03"},   {701, "500", "2021-02-01"}};
     for (const auto& p : pagamentos)
         s << QStringLiteral("INSERT INTO VIEWVAPAG (EMPRESA, PKEMP, FICHA, DTPAG, VAPAG) VALUES (1, %1, %1, '%2', %3)")
                  .arg(p.pkemp)

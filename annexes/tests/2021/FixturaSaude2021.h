@@ -129,6 +129,12 @@ inline QStringList despesas(const QString& ano)
                  .arg(r.ficha)
                  .arg(QLatin1String(r.valor), anterior, QLatin1String(r.pago),
                       r.quandoPago ? d(r.quandoPago) : QStringLiteral("NULL"));
+    // Their payments, by the payments view too.
+    for (const auto& r : restos)
+        if (r.quandoPago)
+            s << QStringLiteral("INSERT INTO VIEWVAPAG (EMPRESA, PKEMP, FICHA, DTPAG, VAPAG) VALUES (1, %1, %1, %2, %3)")
+                     .arg(r.ficha)
+                     .arg(d(r.quandoPago), QLatin1String(r.pago));
 
     s << QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, DB) VALUES (501, 1, 1)")
       << QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, DB, VINGRUPO) VALUES (501, 1, 1, '002')")

@@ -332,10 +332,11 @@ TEST_F(DmAnexos2021AnexoVIII, SurplusFromThePreviousYearsStoredValues)
 }
 
 // Quadro VIII: cash and old commitments by part (a commitment never paid
-// counted whole), 38.2 at 0 rather than negative, lines 38 and 40 summing
-// their final parts; quadro IX: a line per account and source, two details
-// of one text and source merged, a detail at 0 at both ends left out, the
-// total line last.
+// counted whole, one paid after the period with what it still owed at its
+// end), 38.2 at 0 rather than negative, lines 38 and 40 summing their final
+// parts; quadro IX: a line per account and source, two details of one text
+// and source merged, a detail at 0 at both ends left out, the total line
+// last.
 TEST_F(DmAnexos2021AnexoVIII, CashQuadros)
 {
     struct Caso {
@@ -362,6 +363,14 @@ TEST_F(DmAnexos2021AnexoVIII, CashQuadros)
           {"801 - BANCO FUNDEB", "166", "0", "700", "1"},
           {"801 - BANCO FUNDEB", "167", "200", "200", "1"},
           {" ", "TOTAL:", "300", "3300", "0"}}},
+        // On 31/01 701 still owes its 1.500,00 (500,00 paid on 01/02):
+        // 38.1 = 2.100,00 - 1.500,00.
+        {"January",
+         QDate(2021, 1, 31),
+         {{2, "2100"}, {3, "200"}, {5, "1500"}, {6, "1000"}, {8, "600"}, {9, "0"}, {14, "600"}},
+         {{"801 - BANCO FUNDEB", "118", "100", "2100", "1"},
+          {"801 - BANCO FUNDEB", "167", "200", "200", "1"},
+          {" ", "TOTAL:", "300", "2300", "0"}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

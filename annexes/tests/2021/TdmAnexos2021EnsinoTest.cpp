@@ -143,8 +143,8 @@ TEST_F(DmAnexos2021Ensino, AnexoIIISaldoDeCaixa)
     };
     const Caso casos[] = {
         {"caixa abaixo dos restos anteriores",
-         {QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, FK_DESDIS, DB, NEMPG, VADEM, VINGRUPO, CFPRO_ANT) "
-                         "VALUES (204, 201, 201, 1, 204, 5000, '001', '12.365.0020')")},
+         {QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, FK_DESDIS, DB, NEMPG, VADEM, VINGRUPO, CFPRO_ANT, DATAE) "
+                         "VALUES (204, 201, 201, 1, 204, 5000, '001', '12.365.0020', '2020-12-10')")},
          "7700", "0", "6000", "9000"},
         {"caixa acima dos restos do exercício",
          {QStringLiteral("INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, DEBIT, CREDI) "
@@ -160,6 +160,25 @@ TEST_F(DmAnexos2021Ensino, AnexoIIISaldoDeCaixa)
         EXPECT_EQ(valor("III", "II", 8), D(c.g));
         EXPECT_EQ(valor("III", "II", 10), D(c.i));
     }
+}
+
+// The earlier exercises' payables set against the cash are what they still
+// owed at the period's end: to 15/01/2021 201 owes its 3.000,00 (1.000,00
+// paid on 20/01), E = 3.000,00 + 202's 700,00; in the 2022 layout a payable
+// of 2021 (205, 800,00) paid on 10/03/2022 still counts to 28/02: 13.1 =
+// 2.000,00 + 700,00 + 800,00.
+TEST_F(DmAnexos2021Ensino, RestosAnterioresDevidosNoFimDoPeriodo)
+{
+    prepara(2021, QDate(2021, 1, 15)).imprimir(QStringLiteral("III"), false);
+    EXPECT_EQ(valor("III", "II", 6), D("3700"));
+    prepara(2022, QDate(2022, 2, 28),
+            {QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, FK_DESDIS, DB, NEMPG, VADEM, VAPAG, DTPAG, VINGRUPO, "
+                            "CFPRO_ANT, DATAE) VALUES (205, 201, 201, 1, 205, 800, 800, '2022-03-10', '001', "
+                            "'12.361.0012', '2021-11-10')"),
+             QStringLiteral("INSERT INTO VIEWVAPAG (EMPRESA, PKEMP, FICHA, DTPAG, VAPAG) "
+                            "VALUES (1, 205, 201, '2022-03-10', 800)")})
+        .imprimir(QStringLiteral("III"), false);
+    EXPECT_EQ(valor("III", "III", 5), D("3500"));
 }
 
 // The keyed lines of quadro II take the amount as the query gives it; the

@@ -209,6 +209,18 @@ TEST_F(DmAnexos2021Saude, AnnexVTotalAppliedAndCash)
     }
 }
 
+// Quadro III of annex V to April: 401 still owes its 700,00 (200,00 paid on
+// 10/05) and 402 its 300,00 (403 paid on 10/03): 1.000,00 against the
+// 1.000,00 of cash, nothing left.
+TEST_F(DmAnexos2021Saude, AnnexVEarlierPayablesOwedAtThePeriodsEnd)
+{
+    prepara(QDate(2021, 4, 30)).imprimir(QStringLiteral("V"), false);
+    const auto iii = quadro("V", "III");
+    EXPECT_EQ(iii.at(1), BaseAnexos::D("1000"));
+    EXPECT_EQ(iii.at(2), BaseAnexos::D("1000"));
+    EXPECT_EQ(iii.at(3), BaseAnexos::D("0"));
+}
+
 // Quadro I of annex IV: each code on its line, a code that both the share
 // and the 100 % allocation carry counts with both (ISS 5.000 + 1.000), the
 // deduction of a tax on its line, a deduction of no tax on none, a group

@@ -50,12 +50,31 @@ TEST_F(DemoAnexos2023, TheFundebOfTheFirstTwoPeriodsIsTheBooks)
     }
 }
 
+// Lines 11 and 16 against what was owed at each period's end: on 28/02 the
+// payable 7815 of 2022 owes 9.800,00 against 22.000,00 of group 540 (7801/1
+// 3.500,00 and 7801/4 18.500,00), on 30/04 3.600,00 against 179.750,00 (less
+// 6.200,00 and 18.500,00 paid, plus the 182.450,00 of 10/03): nil. The
+// exercise's commitments of June owe nothing yet: line 16 nil (3.300,00 of
+// 7813 read before from its December totals against no VAAT cash).
+TEST_F(DemoAnexos2023, ThePayablesAreThoseOwedAtThePeriodsEnd)
+{
+    for (const QDate fim : {QDate(2023, 2, 28), QDate(2023, 4, 30)}) {
+        SCOPED_TRACE(fim.toString(Qt::ISODate).toStdString());
+        const std::map<QString, QString> viii = valores(fim, QStringLiteral("VIII"));
+        EXPECT_EQ(viii.at(QStringLiteral("11")), QLatin1String("0|0|0|0|0"));
+        EXPECT_EQ(viii.at(QStringLiteral("16")), QLatin1String("0|0|0"));
+    }
+}
+
 // Quadro I of annex III, as 2024's a year earlier: the education's
 // commitments of the annex rows are made on 03/06, so lines 1, 2 and 4 are
 // nil in February (2.270.000,00 on line 1 before; 2.306.000,00 to April,
-// less the 3.500,00 below). To April, lines 1 and 4 keep -3.500,00: the
-// cancellation of 2022's payable 2231 on 14/03 (allocation 4131 of the
-// payables, an AN row of DESPES), which the quadro reads as the exercise's.
+// less the 3.500,00 below). To April, lines 1 and 4 keep -3.500,00 in the
+// payables' columns (VALOR_PAGO, the one printed, is nil): the cancellation
+// of 2022's payable 2231 on 14/03 (an AN row of DESPES), read because its
+// allotment of payables, 4131, carries the function, subfunction and
+// programme an allocation of the exercise has (the demo's other allotments
+// of payables carry none; the commitment's CFPRO_ANT holds its origin).
 TEST_F(DemoAnexos2023, NoEducationSpendingBeforeTheBooksCommitIt)
 {
     struct Caso {

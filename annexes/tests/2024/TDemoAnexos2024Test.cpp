@@ -51,6 +51,30 @@ TEST_F(DemoAnexos2024, TheFundebOfTheFirstTwoPeriodsIsTheBooks)
     }
 }
 
+// Lines 11, 13 and 16 set each period's cash against what the payables owed
+// at its end. On 29/02 the payable 7815 still owes its 9.800,00 (6.200,00 paid
+// on 11/03) against the 3.500,00 of 7801/1 (group 540): 6.300,00 without cash,
+// line 13 = 0 - 6.300,00. On 30/04 it owes 3.600,00 against 179.750,00
+// (3.500,00 + 182.450,00 - 6.200,00): nil. The exercise's FUNDEB commitments
+// (7811, 7813: 248.000,00 and 12.800,00) are made in June: nothing owed on
+// line 16 in either period (8.100,00 and 3.300,00 read before from their
+// December totals).
+TEST_F(DemoAnexos2024, ThePayablesAreThoseOwedAtThePeriodsEnd)
+{
+    struct Caso {
+        QDate fim;
+        const char *semCaixa, *total;
+    };
+    for (const Caso& c : {Caso{QDate(2024, 2, 29), "6300|0|0|0|6300", "-6300|0|0|0|-6300"},
+                          Caso{QDate(2024, 4, 30), "0|0|0|0|0", "0|0|0|0|0"}}) {
+        SCOPED_TRACE(c.fim.toString(Qt::ISODate).toStdString());
+        const std::map<QString, QString> v = valores(c.fim);
+        EXPECT_EQ(v.at(QStringLiteral("11")), QLatin1String(c.semCaixa));
+        EXPECT_EQ(v.at(QStringLiteral("13")), QLatin1String(c.total));
+        EXPECT_EQ(v.at(QStringLiteral("16")), QLatin1String("0|0|0"));
+    }
+}
+
 // The IPVA share collected on 29/03 is a FUNDEB base: its 20 %, 128.075,20
 // of 640.376,00, is revenue transferred to the fund (annex III line 6), none
 // in January and February (the ICMS's deductions of the annex rows are of

@@ -161,8 +161,10 @@ TEST_F(DmAnexos2024Fundeb, SpendingRowsByProgramme)
 
 // Lines 7 to 13 by period: payables never negative per row (a liquidation
 // of an earlier commitment leaves 8 at 0 for group 543), the shortfall of
-// each group's cash on line 11 (a commitment never paid counts whole), and
-// line 13 = 10 - 11 + 12 stored as APLICACAO_FUNDEB, negative too.
+// each group's cash on line 11 against what the payables still owed at the
+// period's end (a commitment never paid counts whole; a payment made later
+// does not reduce it), and line 13 = 10 - 11 + 12 stored as
+// APLICACAO_FUNDEB, negative too.
 TEST_F(DmAnexos2024Fundeb, PayablesAndTotalApplied)
 {
     using Cols = std::array<const char*, 5>; // 540, 541, 542, 543, total
@@ -188,12 +190,25 @@ TEST_F(DmAnexos2024Fundeb, PayablesAndTotalApplied)
          {{3, {"5000", "0", "1500", "200", "6700"}}, {4, {"20000", "5000", "5000", "600", "30600"}}},
          {{1, {"700", "300", "0", "0", "1000"}}, {3, {"19300", "4700", "5000", "600", "29600"}}},
          "29600,00"},
-        // Nothing spent yet: line 13 is what the cash lacks, negative.
+        // Nothing spent yet: line 13 is what the cash lacks, negative. On
+        // 31/01 401 owes its 4.000,00 (1.800,00 paid on 01/03) against 1.000,00,
+        // 403 its 1.000,00 (600,00 paid on 10/02) against 100,00, 402 and 404
+        // 2.500,00 + 700,00 (404 paid on 20/03) against nothing.
         {"January",
          QDate(2024, 1, 31),
          {{4, {"0", "0", "0", "0", "0"}}},
-         {{1, {"1200", "300", "2500", "0", "4000"}}, {3, {"-1200", "-300", "-2500", "0", "-4000"}}},
-         "-4000,00"},
+         {{1, {"3000", "900", "3200", "0", "7100"}}, {3, {"-3000", "-900", "-3200", "0", "-7100"}}},
+         "-7100,00"},
+        // On 29/02: 301 committed 20.000,00, 18.000,00 of it liquidated, none
+        // paid; 401 still owes 4.000,00 against 1.000,00, 403 400,00 against
+        // 100,00, 402 and 404 3.200,00 against the 3.000,00 of 01/02.
+        {"February",
+         QDate(2024, 2, 29),
+         {{1, {"18000", "0", "0", "0", "18000"}},
+          {2, {"2000", "0", "0", "0", "2000"}},
+          {4, {"20000", "0", "0", "0", "20000"}}},
+         {{1, {"3000", "300", "200", "0", "3500"}}, {3, {"17000", "-300", "-200", "0", "16500"}}},
+         "16500,00"},
     };
     const char* const colunas[] = {"RP_540", "RP_541", "RP_542", "RP_543", "TOTAL_FUNDEB_ATE_BIMESTRE"};
     for (const Caso& c : casos) {
@@ -211,7 +226,9 @@ TEST_F(DmAnexos2024Fundeb, PayablesAndTotalApplied)
 }
 
 // Quadro III by period. The pay column sums the shortfalls of its groups
-// on lines 16 and 17 (540 and 541 both lack cash on line 17).
+// on lines 16 and 17 (540 and 541 both lack cash on line 17). Line 16 sets
+// the cash against what the commitments owed at the period's end: on 31/01
+// none of 301, 303 or 304 is made yet.
 TEST_F(DmAnexos2024Fundeb, IndicatorBase)
 {
     using Cols = std::array<const char*, 3>; // capital, early childhood, pay
@@ -235,6 +252,7 @@ TEST_F(DmAnexos2024Fundeb, IndicatorBase)
           {3, {"0", "0", "3500"}},
           {4, {"700", "700", "1300"}},
           {5, {"4700", "5700", "23800"}}}},
+        {"January", QDate(2024, 1, 31), {{3, {"0", "0", "0"}}}},
     };
     const char* const colunas[] = {"542_capital", "542_edinfantil", "FUNDEB1070"};
     for (const Caso& c : casos) {
