@@ -68,13 +68,12 @@ TEST_F(DemoAnexos2023, ThePayablesAreThoseOwedAtThePeriodsEnd)
 
 // Quadro I of annex III, as 2024's a year earlier: the education's
 // commitments of the annex rows are made on 03/06, so lines 1, 2 and 4 are
-// nil in February (2.270.000,00 on line 1 before; 2.306.000,00 to April,
-// less the 3.500,00 below). To April, lines 1 and 4 keep -3.500,00 in the
-// payables' columns (VALOR_PAGO, the one printed, is nil): the cancellation
-// of 2022's payable 2231 on 14/03 (an AN row of DESPES), read because its
-// allotment of payables, 4131, carries the function, subfunction and
-// programme an allocation of the exercise has (the demo's other allotments
-// of payables carry none; the commitment's CFPRO_ANT holds its origin).
+// nil in February and April (2.270.000,00 on line 1 before; 2.306.000,00 to
+// April). The cancellation of 2022's payable 2231 on 14/03 (an AN row of
+// DESPES on the payables' allotment 4131) is no spending of the exercise:
+// the allotment has no function, its origin is the commitment's CFPRO_ANT,
+// and the annex gives it the cancellations' line (it read -3.500,00 here
+// while 4131 carried the function of an allocation of the exercise).
 TEST_F(DemoAnexos2023, NoEducationSpendingBeforeTheBooksCommitIt)
 {
     struct Caso {
@@ -82,7 +81,7 @@ TEST_F(DemoAnexos2023, NoEducationSpendingBeforeTheBooksCommitIt)
         const char *ordinarios, *outras, *total;
     };
     for (const Caso& c : {Caso{QDate(2023, 2, 28), "0|0|0|0", "0|0|0|0", "0|0|0|0"},
-                          Caso{QDate(2023, 4, 30), "0|-3500|0|-3500", "0|0|0|0", "0|-3500|0|-3500"}}) {
+                          Caso{QDate(2023, 4, 30), "0|0|0|0", "0|0|0|0", "0|0|0|0"}}) {
         SCOPED_TRACE(c.fim.toString(Qt::ISODate).toStdString());
         const std::map<QString, QString> iii = valores(c.fim, QStringLiteral("III"));
         EXPECT_EQ(iii.at(QStringLiteral("1")), QLatin1String(c.ordinarios));
