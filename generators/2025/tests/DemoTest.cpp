@@ -251,13 +251,14 @@ namespace DemoTest2025_ {
 
 // January to April of 2025 as the window runs each with every file ticked:
 // the cash bulletin lets each through (the banks and the cash open on 1
-// January), its package is made and its books reconcile as May's do, its
-// complementary LRF data and publications are the month's. The log's only
-// error is January's consortium apportionment (3/2025), a contract without
-// procurement whose items the writer reads through the procurement.
+// January), its package is made with no error and its books reconcile as
+// May's do, its complementary LRF data and publications are the month's.
+// January sends the consortium's apportionment (3/2025) as contracted from
+// dispensation 1/2025, with the dispensation's item.
 struct MesAnterior2025 {
     int mes;
-    QStringList comErro;
+    // CONTRATOS.CSV as the month sends it; empty: not compared.
+    QByteArray contratos;
 };
 
 class DemoMesesAnteriores2025 : public DemoMaio2025, public ::testing::WithParamInterface<MesAnterior2025> {};
@@ -267,16 +268,8 @@ TEST_P(DemoMesesAnteriores2025, EachMonthIsAPackageThatReconciles)
     const MesAnterior2025& c = GetParam();
     g.comboMES.selecionar(c.mes - 1);
     ASSERT_TRUE(roda()) << mensagens().join(QLatin1Char('\n')).toStdString();
-    QStringList linhas;
     const QByteArray log = ExecucaoAno::Texto_Log(*dm);
-    for (const QByteArray& linha : log.split('\n')) {
-        // ERRO | file | line | caption | ...
-        const QString l = QString::fromUtf8(linha);
-        const QString erro = l.section(QStringLiteral(" | "), 1, 1) + QStringLiteral(" | ") + l.section(QStringLiteral(" | "), 3, 3);
-        if (linha.startsWith("ERRO") && !linhas.contains(erro))
-            linhas << erro;
-    }
-    EXPECT_EQ(linhas, c.comErro) << log.toStdString();
+    EXPECT_FALSE(log.startsWith("ERRO") || log.contains("\nERRO")) << log.toStdString();
     dialogos.Clear();
     const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2025::tAM, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado) << r.mensagem.toStdString();
@@ -287,13 +280,25 @@ TEST_P(DemoMesesAnteriores2025, EachMonthIsAPackageThatReconciles)
           ConciliacaoAM::Fontes(*conteudo), ConciliacaoAM::Extras(*conteudo),
           ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2025::Campos())})
         EXPECT_TRUE(falta.isEmpty()) << falta.join(QLatin1Char('\n')).toStdString();
+    if (!c.contratos.isEmpty())
+        EXPECT_EQ(conteudo->at(QStringLiteral("CONTRATOS.CSV")), c.contratos);
 }
 
+// January's contract as 2026's a year earlier (origin 03 of unit 02001,
+// dispensation 1/2025 of kind 1, nature 3; the dispensation's item without
+// lot, 12 parts of 4.000,00); this layout has no allocation record, and its
+// record 13 no foreign names.
+const QByteArray kContratosJaneiro2025 =
+    "10;1;20250003;02;04001;3;2025;05012025;03; ;02001;1;2025;1;3;"
+    "RATEIO DAS DESPESAS DO CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE - 2025;05012025;2;31122025;48000,00; ;"
+    "EM DOZE PARCELAS MENSAIS;2; ; ; ; ; ; ;2;12;Multa Rescisoria;Multa Inadimplencia;1;83516207426;07012025;"
+    "DIARIO OFICIAL DO MUNICIPIO;\r\n"
+    "11;20250003; ;003001001; ; ; ; ; ;12,0000;4000,0000;\r\n"
+    "13;20250003;2;06990590000123;1;47291365864;\r\n";
+
 INSTANTIATE_TEST_SUITE_P(Demo, DemoMesesAnteriores2025,
-                         ::testing::Values(MesAnterior2025{1, {QStringLiteral("CONTRATOS | (11) ITENS DO CONTRATO: 0003/25")}},
-                                           MesAnterior2025{2, {}},
-                                           MesAnterior2025{3, {}},
-                                           MesAnterior2025{4, {}}),
+                         ::testing::Values(MesAnterior2025{1, kContratosJaneiro2025}, MesAnterior2025{2, {}},
+                                           MesAnterior2025{3, {}}, MesAnterior2025{4, {}}),
                          [](const auto& i) { return "Mes" + std::to_string(i.param.mes); });
 
 } // namespace DemoTest2025_

@@ -706,13 +706,14 @@ TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
 
 // January to April as the window runs each with every file ticked:
 // the cash bulletin lets each through (the banks and the cash open on 1
-// January), its package is made and its books reconcile as May's do, its
-// complementary LRF data and publications are the month's. The log's only
-// error is January's consortium apportionment (3/2026), a contract without
-// procurement whose items the writer reads through the procurement.
+// January), its package is made with no error and its books reconcile as
+// May's do, its complementary LRF data and publications are the month's.
+// January sends the consortium's apportionment (3/2026) as contracted from
+// dispensation 1/2026, with the dispensation's item.
 struct MesAnterior {
     int mes;
-    QStringList comErro;
+    // CONTRATOS.CSV as the month sends it; empty: not compared.
+    QByteArray contratos;
 };
 
 class DemoMesesAnteriores : public DemoMaio, public ::testing::WithParamInterface<MesAnterior> {};
@@ -730,11 +731,7 @@ TEST_P(DemoMesesAnteriores, EachMonthIsAPackageThatReconciles)
     ASSERT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
     QStringList erros, avisos;
     LerLog(erros, avisos);
-    QStringList linhas;
-    for (const QString& e : erros)
-        if (!linhas.contains(e.section(QStringLiteral(" | "), 0, 1)))
-            linhas << e.section(QStringLiteral(" | "), 0, 1);
-    EXPECT_EQ(linhas, c.comErro) << erros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
     const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGERA2026::tAM, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado) << r.mensagem.toStdString();
     conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
@@ -744,13 +741,28 @@ TEST_P(DemoMesesAnteriores, EachMonthIsAPackageThatReconciles)
           ConciliacaoAM::Fontes(*conteudo), ConciliacaoAM::Extras(*conteudo),
           ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2026::Campos())})
         EXPECT_TRUE(falta.isEmpty()) << falta.join(QLatin1Char('\n')).toStdString();
+    if (!c.contratos.isEmpty())
+        EXPECT_EQ(Arquivo("CONTRATOS"), c.contratos);
 }
 
+// January's contract: origin 03 (dispensation) of responsible unit 02001,
+// process 1/2026 of kind 1 (dispensation without public call), nature 3;
+// no supply form (no execution regime), no readjustment, 12 months; its
+// item, the dispensation's 003.001.001 without lot, 12 parts of 4.000,00;
+// its allocation, the contractor's representative and the inspector.
+const QByteArray kContratosJaneiro =
+    "10;1;20260003;02;04001;3;2026;05012026;03; ;02001;1;2026;1;3;"
+    "RATEIO DAS DESPESAS DO CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE - 2026;05012026;2;31122026;48000,00; ;"
+    "EM DOZE PARCELAS MENSAIS;2; ; ; ; ; ; ;2;12;Multa Rescisoria;Multa Inadimplencia;1;83516207426;07012026;"
+    "DIARIO OFICIAL DO MUNICIPIO;\r\n"
+    "11;20260003; ;003001001; ; ; ; ; ;12,0000;4000,0000;\r\n"
+    "12;20260003;02;04001;10;301;0010;2040; ;337170;1500000;\r\n"
+    "13;20260003;2;06990590000123; ;1;47291365864; ;\r\n"
+    "50;02;04001;04001;3;2026;83516207426;saude@valedasacacias.mg.gov.br;\r\n";
+
 INSTANTIATE_TEST_SUITE_P(Demo, DemoMesesAnteriores,
-                         ::testing::Values(MesAnterior{1, {QStringLiteral("CONTRATOS | (11) ITENS DO CONTRATO: 0003/26")}},
-                                           MesAnterior{2, {}},
-                                           MesAnterior{3, {}},
-                                           MesAnterior{4, {}}),
+                         ::testing::Values(MesAnterior{1, kContratosJaneiro}, MesAnterior{2, {}},
+                                           MesAnterior{3, {}}, MesAnterior{4, {}}),
                          [](const auto& i) { return "Mes" + std::to_string(i.param.mes); });
 
 } // namespace DemoTest2026_
