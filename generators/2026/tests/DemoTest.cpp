@@ -266,6 +266,14 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
                          "AUDITORA DE CONTROLE INTERNO;\r\n"
                          "50;02;02001;000003/2026;1;04052026;NOTIFICACAO PARA COMPLEMENTAR A PRESTACAO DE CONTAS DA "
                          "PRIMEIRA PARCELA;25052026;24062026;1;24843795011;SECRETARIA DE ASSISTENCIA SOCIAL;\r\n"));
+    // The consortium of May: the apportionment paid to it (4.000,00, free
+    // resources applied in health, 1500000/1002) and its accountability of
+    // May, the same money under the same source and use (committed 4.000,00,
+    // liquidated and paid 3.650,40).
+    EXPECT_EQ(arquivo("CONSOR"), QByteArray("10;02;06990590000123;01; ;\r\n"
+                                            "20;02;06990590000123;1500000;1002;4000,00;1;\r\n"
+                                            "30;06990590000123;05;10;302;339039;99;1500000;1002;4000,00;0,00;3650,40;0,00;"
+                                            "3650,40;0,00;\r\n"));
     // No special audit process; the city hall sends no pension statement; its
     // consideration on the bank accounts of May.
     EXPECT_EQ(arquivo("TCE"), QByteArray("99;\r\n"));
