@@ -712,6 +712,67 @@ TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
 }
 
 
+// The consortium's apportionment of January in the procurement package: the
+// city hall's submission of January carries dispensation 1/2026 (numbered 3
+// here: the demo's submissions 1 and 2 are May's, and a submission is picked
+// by its number alone), its item, phases, winner and term of dispensation.
+TEST_F(DemoMaio, JanuarysSubmissionCarriesTheApportionmentsDispensation)
+{
+    TdmGERA2026& dm = *m_dm;
+    DM->Conexao.ExecSQL(QStringLiteral("INSERT INTO GAVRO_CTRL_REMESSA (PK_GAVRO_CTRL_REMESSA, EMPRESA, DB, NUMERO, "
+                                       "AMBIENTE, DT_REFERENCIA) VALUES (1201, 1, 1, 3, 'PRODUCAO', '2026-01-01')"));
+    DM->Conexao.ExecSQL(QStringLiteral(
+        "INSERT INTO GAVRO_CTRL_PROCESSO (PK_GAVRO_CTRL_PROCESSO, FK_GAVRO_CTRL_REMESSA, DB, ARQUIVO, DATA_PACOTE, "
+        "CADLIC_NUMLIC, CADLIC_PROCLIC, CADLIC_ANO, CADLIC_COMP, CADLIC_HOUVE_RETIF, PUBLICLIC_CODPUBL, PUBLICLIC_NROPUBL, "
+        "PUBLICLIC_DTPUB, CADLIC_DTHOM) VALUES (1201, 1201, 1, 'DISPENSA', '2026-01-06', 1201, '000001/26', 2026, '3', "
+        "'N', 1201, '1', '2026-01-02', '2026-01-02')"));
+    g.comboTIPO.selecionar(TdmGERA2026::tEDITAL);
+    g.comboMES.selecionar(0);
+    g.checkTXT = {};
+    for (const QString& item : Perfil2026().tipos[TdmGERA2026::tEDITAL].itens)
+        g.checkTXT.adicionar(item, true);
+    dm.nroSeqRemessaMes = QStringLiteral("3");
+    dm.CodOrgao_Resplic = QStringLiteral("02");
+    dm.CodUnid_Resplic = QStringLiteral("02001");
+    dm.linkEdital = QStringLiteral("https://valedasacacias.mg.gov.br/licitacoes");
+    const bool ok = dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO"));
+    QStringList mensagens;
+    for (const auto& m : dialogos.Calls())
+        mensagens << m.text;
+    ASSERT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
+    ConfereLogVazio();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGERA2026::tEDITAL, QStringLiteral("3")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
+    ASSERT_TRUE(conteudo.has_value());
+    // Process 1/2026 of kind 1 (dispensation without public call) under law
+    // 14.133, opened and published on 02/01 in the official gazette, nature 2,
+    // no criterion, 48.000,00, no batches; its item; the authorisation and the
+    // ratification by the health fund's manager, the appropriation stated by
+    // the accountant; the quote (4.000,00 x 12); the consortium awarded the
+    // item, with its two certificates.
+    EXPECT_EQ(Arquivo("DISPENSA"),
+              QByteArray("10;1;002;02001; ;2026;1;1; ;1;02012026;2; ;"
+                         "RATEIO DAS DESPESAS DO CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE - 2026;"
+                         "CONTRATACAO DE CONSORCIO PUBLICO DE QUE O MUNICIPIO E MEMBRO;"
+                         "O CONSORCIO PRESTA OS SERVICOS DE SAUDE DE QUE O MUNICIPIO PARTICIPA PELO RATEIO APROVADO EM "
+                         "ASSEMBLEIA;48000,00;https://valedasacacias.mg.gov.br/licitacoes;02012026;"
+                         "DIARIO OFICIAL DO MUNICIPIO;2; ;\r\n"
+                         "12;002;02001; ;2026;1;1;003001001;1;\r\n"
+                         "14;002;02001; ;2026;1;1;1;83516207426;\r\n"
+                         "14;002;02001; ;2026;1;1;3;11144477735;\r\n"
+                         "14;002;02001; ;2026;1;1;4;83516207426;\r\n"
+                         "15;002;02001; ;2026;1;1; ;003001001;4000,0000;12,0000;0,00;\r\n"
+                         "16;002;02001; ;2026;1;1;2;06990590000123; ; ;MG;A1B2.C3D4.E5F6.G7H8;10122025;08062026;"
+                         "2025121504321987;15122025;13012026; ; ; ; ;003001001;12,0000;4000,0000;\r\n"));
+    // The term of dispensation in the annex package.
+    ASSERT_TRUE(r.documentosCriados);
+    const auto anexos = ZipLido::Conteudo(dm.PathDOCS + dm.ArqZipDOCS + QStringLiteral(".zip"));
+    ASSERT_TRUE(anexos.has_value());
+    EXPECT_EQ(*anexos, (std::map<QString, QByteArray>{
+                           {QStringLiteral("DISPENSA_01338_02_02001_2026_1_1.PDF"), "%PDF-1.4 termo de dispensa 1/2026"}}));
+}
+
 // January to April as the window runs each with every file ticked:
 // the cash bulletin lets each through (the banks and the cash open on 1
 // January), its package is made with no error and its books reconcile as
