@@ -85,6 +85,32 @@ protected:
         EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('\n')).toStdString();
     }
 
+    // The procurement package of submission `remessa` as the window runs it
+    // with every file ticked, the entity's responsible body and unit (as the
+    // window's lookup binds them) and the documents' address: the run and
+    // its clean log, then the packages.
+    TPosExecucao::TResultado Edital(const QString& remessa)
+    {
+        TdmGERA2026& dm = *m_dm;
+        g.comboTIPO.selecionar(TdmGERA2026::tEDITAL);
+        g.checkTXT = {};
+        for (const QString& item : Perfil2026().tipos[TdmGERA2026::tEDITAL].itens)
+            g.checkTXT.adicionar(item, true);
+        dm.nroSeqRemessaMes = remessa;
+        dm.CodOrgao_Resplic = QStringLiteral("02");
+        dm.CodUnid_Resplic = QStringLiteral("02001");
+        dm.linkEdital = QStringLiteral("https://valedasacacias.mg.gov.br/licitacoes");
+        const bool ok = dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO"));
+        QStringList mensagens;
+        for (const auto& m : dialogos.Calls())
+            mensagens << m.text;
+        EXPECT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
+        ConfereLogVazio();
+        const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGERA2026::tEDITAL, remessa).Executar();
+        conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
+        return r;
+    }
+
     QByteArray Arquivo(const char* nome) const
     {
         const QString n = QString::fromLatin1(nome) + QStringLiteral(".CSV");
@@ -635,32 +661,16 @@ TEST_F(DemoMaio, TheProgramInclusionsOfAnotherMonthAreKept)
 TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
 {
     TdmGERA2026& dm = *m_dm;
-    g.comboTIPO.selecionar(TdmGERA2026::tEDITAL);
-    g.checkTXT = {};
-    // Every file of the package ticked, as the window offers them.
-    QStringList nomes;
-    for (const QString& item : Perfil2026().tipos[TdmGERA2026::tEDITAL].itens) {
-        g.checkTXT.adicionar(item, true);
-        nomes << TTituloLayout(item).CodigoArquivo() + QStringLiteral(".CSV");
-    }
-    nomes.sort();
-    dm.nroSeqRemessaMes = QStringLiteral("1");
-    // The entity's responsible body and unit, as the window's lookup binds them.
-    dm.CodOrgao_Resplic = QStringLiteral("02");
-    dm.CodUnid_Resplic = QStringLiteral("02001");
-    dm.linkEdital = QStringLiteral("https://valedasacacias.mg.gov.br/licitacoes");
-    const bool ok = dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO"));
-    QStringList mensagens;
-    for (const auto& m : dialogos.Calls())
-        mensagens << m.text;
-    ASSERT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
-    ConfereLogVazio();
+    const TPosExecucao::TResultado r = Edital(QStringLiteral("1"));
     ASSERT_EQ(dm.ArqZIP, QStringLiteral("EDITAL_01338_02_2026"));
     ASSERT_EQ(dm.ArqZipDOCS, QStringLiteral("EDITAL_ANEXO_01338_02_2026"));
-    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGERA2026::tEDITAL, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
+    // Every file of the package, as the window offers them.
+    QStringList nomes;
+    for (const QString& item : Perfil2026().tipos[TdmGERA2026::tEDITAL].itens)
+        nomes << TTituloLayout(item).CodigoArquivo() + QStringLiteral(".CSV");
+    nomes.sort();
     EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")), nomes);
-    conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
     ASSERT_TRUE(conteudo.has_value());
     EXPECT_EQ(Arquivo("REGLIC"), QByteArray("10;02;2;45/2026;04052026;05052026;\r\n"
                                             "30;02;12/26;08052026;09052026;\r\n"));
@@ -718,7 +728,7 @@ TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
 // by its number alone), its item, phases, winner and term of dispensation.
 TEST_F(DemoMaio, JanuarysSubmissionCarriesTheApportionmentsDispensation)
 {
-    TdmGERA2026& dm = *m_dm;
+    const TdmGERA2026& dm = *m_dm;
     DM->Conexao.ExecSQL(QStringLiteral("INSERT INTO GAVRO_CTRL_REMESSA (PK_GAVRO_CTRL_REMESSA, EMPRESA, DB, NUMERO, "
                                        "AMBIENTE, DT_REFERENCIA) VALUES (1201, 1, 1, 3, 'PRODUCAO', '2026-01-01')"));
     DM->Conexao.ExecSQL(QStringLiteral(
@@ -726,24 +736,9 @@ TEST_F(DemoMaio, JanuarysSubmissionCarriesTheApportionmentsDispensation)
         "CADLIC_NUMLIC, CADLIC_PROCLIC, CADLIC_ANO, CADLIC_COMP, CADLIC_HOUVE_RETIF, PUBLICLIC_CODPUBL, PUBLICLIC_NROPUBL, "
         "PUBLICLIC_DTPUB, CADLIC_DTHOM) VALUES (1201, 1201, 1, 'DISPENSA', '2026-01-06', 1201, '000001/26', 2026, '3', "
         "'N', 1201, '1', '2026-01-02', '2026-01-02')"));
-    g.comboTIPO.selecionar(TdmGERA2026::tEDITAL);
     g.comboMES.selecionar(0);
-    g.checkTXT = {};
-    for (const QString& item : Perfil2026().tipos[TdmGERA2026::tEDITAL].itens)
-        g.checkTXT.adicionar(item, true);
-    dm.nroSeqRemessaMes = QStringLiteral("3");
-    dm.CodOrgao_Resplic = QStringLiteral("02");
-    dm.CodUnid_Resplic = QStringLiteral("02001");
-    dm.linkEdital = QStringLiteral("https://valedasacacias.mg.gov.br/licitacoes");
-    const bool ok = dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO"));
-    QStringList mensagens;
-    for (const auto& m : dialogos.Calls())
-        mensagens << m.text;
-    ASSERT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
-    ConfereLogVazio();
-    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGERA2026::tEDITAL, QStringLiteral("3")).Executar();
+    const TPosExecucao::TResultado r = Edital(QStringLiteral("3"));
     ASSERT_TRUE(r.pacoteCriado);
-    conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
     ASSERT_TRUE(conteudo.has_value());
     // Process 1/2026 of kind 1 (dispensation without public call) under law
     // 14.133, opened and published on 02/01 in the official gazette, nature 2,
