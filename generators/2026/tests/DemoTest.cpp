@@ -222,9 +222,11 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     // The demo's agreement of May and its amendment, not the empty file.
     EXPECT_TRUE(arquivo("CONV").startsWith("10;2026001;02;000015/2026;08052026;")) << arquivo("CONV").constData();
     EXPECT_TRUE(arquivo("CONV").contains("\r\n20;02;000015/2026;08052026;01;1;")) << arquivo("CONV").constData();
-    // The 2025 commitment carried over and cancelled in part in May, with its source.
+    // The 2025 commitment carried over and cancelled in part in May, with its source: the service's balance not
+    // executed (a payable of November cannot have prescribed).
     EXPECT_EQ(arquivo("RSP"), QByteArray("20;1;02;02001;02001;310;2025;12112025;2;1;22052026; ;500,00; ; ;"
-                                         "CANCELAMENTO DE RESTOS A PAGAR NAO PROCESSADOS POR PRESCRICAO;"
+                                         "SERVICO CONCLUIDO POR VALOR MENOR: CANCELAMENTO DO SALDO NAO EXECUTADO DE "
+                                         "RESTOS A PAGAR;"
                                          "DECRETO 45/2026;21052026;\r\n"
                                          "21;1;1500000;1001; ;500,00;\r\n"));
     // The inscription of payables is December's: May has the empty-file record.
