@@ -9,6 +9,7 @@
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
+#include "core/TDM.h"
 #include "platform/testkit/ZipLido.h"
 
 #include <QDir>
@@ -191,5 +192,53 @@ TEST_P(DemoEdital2025, SubmissionOnTheNewControlIsWholeAndClean)
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoEdital2025, ::testing::ValuesIn(kRemessas),
                          [](const auto& i) { return std::string(i.param.nome); });
+
+// The consortium's apportionment of January: the city hall's submission of
+// January on the new control (numbered 3 here: the demo's submissions 1 and
+// 2 are May's, and a submission is picked by its number alone) carries
+// dispensation 1/2025, as 2026's a year earlier in this layout.
+class DemoDispensa2025 : public DemoAno2025::Demo {};
+
+TEST_F(DemoDispensa2025, JanuarysSubmissionCarriesTheApportionmentsDispensation)
+{
+    Prepara(TdmGERA2025::tEDITAL, [](const QString& codigo) { return kEscritos.contains(codigo); });
+    g.comboMES.selecionar(0);
+    dm->CodOrgao_Resplic = QStringLiteral("02");
+    dm->CodUnid_Resplic = QStringLiteral("02001");
+    dm->linkEdital = QStringLiteral("https://valedasacacias.mg.gov.br/licitacoes");
+    DM->Conexao.ExecSQL(QStringLiteral("INSERT INTO GAVRO_CTRL_REMESSA (PK_GAVRO_CTRL_REMESSA, EMPRESA, DB, NUMERO, "
+                                       "AMBIENTE, DT_REFERENCIA) VALUES (1201, 1, 1, 3, 'PRODUCAO', '2025-01-01')"));
+    DM->Conexao.ExecSQL(QStringLiteral(
+        "INSERT INTO GAVRO_CTRL_PROCESSO (PK_GAVRO_CTRL_PROCESSO, FK_GAVRO_CTRL_REMESSA, DB, ARQUIVO, DATA_PACOTE, "
+        "CADLIC_NUMLIC, CADLIC_PROCLIC, CADLIC_ANO, CADLIC_COMP, CADLIC_HOUVE_RETIF, PUBLICLIC_CODPUBL, PUBLICLIC_NROPUBL, "
+        "PUBLICLIC_DTPUB, CADLIC_DTHOM) VALUES (1201, 1201, 1, 'DISPENSA', '2025-01-06', 1201, '000001/25', 2025, '3', "
+        "'N', 1201, '1', '2025-01-02', '2025-01-02')"));
+    dm->nroSeqRemessaMes = QStringLiteral("3");
+    ASSERT_TRUE(dm->confirmar(1, true, QStringLiteral("PRODUCAO"), QString(), 0)) << mensagens().toStdString();
+    EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
+    const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2025::tEDITAL, QStringLiteral("3")).Executar();
+    ASSERT_TRUE(r.pacoteCriado) << mensagens().toStdString();
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    // The process as 2026's (kind 1, law 14.133, opened and published on
+    // 02/01, nature 2, 48.000,00, no batches), its item, phases and quote
+    // (this layout's record 15 ends with the quantity), the consortium
+    // awarded the item (record 16 without a foreign name: state
+    // registration, state, then the certificates).
+    EXPECT_EQ(conteudo->at(QStringLiteral("DISPENSA.CSV")),
+              QByteArray("10;1;002;02001; ;2025;1;1; ;1;02012025;2; ;"
+                         "RATEIO DAS DESPESAS DO CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE - 2025;"
+                         "CONTRATACAO DE CONSORCIO PUBLICO DE QUE O MUNICIPIO E MEMBRO;"
+                         "O CONSORCIO PRESTA OS SERVICOS DE SAUDE DE QUE O MUNICIPIO PARTICIPA PELO RATEIO APROVADO EM "
+                         "ASSEMBLEIA;48000,00;https://valedasacacias.mg.gov.br/licitacoes;02012025;"
+                         "DIARIO OFICIAL DO MUNICIPIO;2; ;\r\n"
+                         "12;002;02001; ;2025;1;1;003001001;1;\r\n"
+                         "14;002;02001; ;2025;1;1;1;83516207426;\r\n"
+                         "14;002;02001; ;2025;1;1;3;11144477735;\r\n"
+                         "14;002;02001; ;2025;1;1;4;83516207426;\r\n"
+                         "15;002;02001; ;2025;1;1; ;003001001;4000,0000;12,0000;\r\n"
+                         "16;002;02001; ;2025;1;1;2;06990590000123; ;MG;A1B2.C3D4.E5F6.G7H8;10122024;08062025;"
+                         "2024121504321987;15122024;13012025; ; ; ; ;003001001;12,0000;4000,0000;\r\n"));
+}
 
 } // namespace DemoEditalTest_
