@@ -465,4 +465,24 @@ QStringList Documentos(const TArquivos& pacote, const std::vector<TDocumento>& t
     return d;
 }
 
+QStringList Pagamentos(const TArquivos& pacote, const std::vector<TPago>& tabela, const TCamposPagos& campos)
+{
+    using namespace ConciliacaoAM_;
+    QStringList d;
+    std::map<QString, qint64> pago;
+    for (const Campos& c : Linhas(Arquivo(pacote, "OPS", d), "11"))
+        pago[c.value(campos.ops11Documento).trimmed()] += Centavos(c.value(campos.ops11Valor));
+    for (const TPago& t : tabela) {
+        std::map<QString, qint64> dito;
+        for (const Campos& c : Linhas(Arquivo(pacote, t.arquivo, d), t.registro))
+            dito[c.value(t.documento).trimmed()] += Centavos(c.value(t.valor));
+        for (const auto& [documento, valor] : dito)
+            if (valor > (pago.count(documento) ? pago.at(documento) : 0))
+                d << QStringLiteral("%1 %2: %3 paid to %4, OPS %5")
+                         .arg(QLatin1String(t.arquivo), QLatin1String(t.registro), Valor(valor), documento,
+                              Valor(pago.count(documento) ? pago.at(documento) : 0));
+    }
+    return d;
+}
+
 } // namespace ConciliacaoAM
