@@ -354,6 +354,9 @@ TEST_F(DemoMaio2023, TheWholePackageOfMayHoldsTheFortyNineFilesAndOnlyTheLawsWar
     // instalments, a debt's amortisation) its payment orders paid.
     const QStringList pagos = ConciliacaoAM::Pagamentos(*conteudo, DocumentosDoMes2023::Pagos());
     EXPECT_TRUE(pagos.isEmpty()) << pagos.join(QLatin1Char('\n')).toStdString();
+    // Every commitment the books date in May is in EMP.
+    const QStringList empenhos = ConciliacaoAM::Empenhos(*conteudo, 2023, 5);
+    EXPECT_TRUE(empenhos.isEmpty()) << empenhos.join(QLatin1Char('\n')).toStdString();
     // Its commitments, changes, contracts and procurements are of the planning package's units, actions and
     // appropriations, and the planning package's budget balances by source.
     g.checkTXT = {};
@@ -488,6 +491,9 @@ TEST_F(DemoMaio2023, JanuarysRunIsCleanAndLocksTheMovements)
     // from 4901's free resources, 300,00 drawn into the cash).
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2023, .mes = 1, .sem = {}});
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    // Every commitment the books date in January is in EMP.
+    const QStringList empenhos = ConciliacaoAM::Empenhos(*conteudo, 2023, 1);
+    EXPECT_TRUE(empenhos.isEmpty()) << empenhos.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* nome) {
         const QString n = QLatin1String(nome) + QStringLiteral(".CSV");
         return conteudo->count(n) ? conteudo->at(n) : QByteArray();

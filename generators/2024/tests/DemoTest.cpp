@@ -246,6 +246,9 @@ TEST_F(DemoPacoteMaio2024, TheWholePackageHoldsEveryFileWithOnlyTheLawsWarnings)
     // instalments, a debt's amortisation) its payment orders paid.
     const QStringList pagos = ConciliacaoAM::Pagamentos(*conteudo, DocumentosDoMes2024::Pagos());
     EXPECT_TRUE(pagos.isEmpty()) << pagos.join(QLatin1Char('\n')).toStdString();
+    // Every commitment the books date in May is in EMP.
+    const QStringList empenhos = ConciliacaoAM::Empenhos(*conteudo, 2024, 5);
+    EXPECT_TRUE(empenhos.isEmpty()) << empenhos.join(QLatin1Char('\n')).toStdString();
     // Contract 5/2024 of auction 21/2024, a procurement's (kind 2): no
     // responsible body's CNPJ, the responsible unit, the process 21 of 2024
     // and no kind of process (fields 9 to 14).
@@ -390,6 +393,9 @@ TEST_F(DemoPacoteJaneiro2024, JanuarysRunIsCleanAndLocksTheMovements)
     // Its payments, commitments and payables are one set of books with them.
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2024, .mes = 1, .sem = {}});
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    // Every commitment the books date in January is in EMP.
+    const QStringList empenhos = ConciliacaoAM::Empenhos(*conteudo, 2024, 1);
+    EXPECT_TRUE(empenhos.isEmpty()) << empenhos.join(QLatin1Char('\n')).toStdString();
     // January by hand: the vehicle's 2.500,00 collected into 4901 on 10/01
     // under the asset sales' source 1755000, where it stays; the
     // consultancy's commitment 4141 of 2.500,00 liquidated on 15/01 and paid

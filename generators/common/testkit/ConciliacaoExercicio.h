@@ -21,7 +21,8 @@
 // - Documentos: every CPF and CNPJ of the given fields has its check digits;
 // - Pagamentos: what the month says it paid someone outside the payment
 //   file (an agreement's instalment, a debt's amortisation) is the month's
-//   payments (OPS 11) to that person.
+//   payments (OPS 11) to that person;
+// - Empenhos: every commitment the books hold for the month is in its EMP.
 #include "generators/common/testkit/ConciliacaoBalancete.h"
 
 #include <QByteArray>
@@ -214,5 +215,11 @@ struct TCamposPagos {
 // Per person: the sums the given fields say were paid are OPS 11's to that
 // person, or less.
 QStringList Pagamentos(const TArquivos& pacote, const std::vector<TPago>& tabela, const TCamposPagos& campos = {});
+
+// The commitments of entity `empresa` the open database dates in month
+// `mes` of `ano` (of the exercise, budgetary, neither an annulment nor a
+// reinforcement), by number, that the package's EMP 10 (the number in
+// field `emp10Numero`) does not send.
+QStringList Empenhos(const TArquivos& pacote, int ano, int mes, int empresa = 1, int emp10Numero = 10);
 
 } // namespace ConciliacaoAM
