@@ -159,10 +159,9 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     {QStringLiteral("CONSOR"), {{"10", 5}, {"20", 7}, {"30", 15}}},
     // The agreements received with their grantors and amendments.
     {QStringLiteral("CONV"), {{"10", 11}, {"11", 6}, {"20", 11}, {"21", 4}}},
-    // The agreement granted with its amendment, the instalment paid into
-    // the beneficiary's account, last year's rendering of accounts and the
-    // measures.
-    {QStringLiteral("CONGE"), {{"10", 21}, {"20", 11}, {"30", 10}, {"31", 10}, {"40", 15}, {"50", 11}}},
+    // The agreement granted with its amendment; its first instalment is
+    // June's.
+    {QStringLiteral("CONGE"), {{"10", 21}, {"20", 11}}},
     // Only the pension fund sends its statement.
     {QStringLiteral("DIPR"), {{"99", 1}}},
     // A payable of an earlier exercise partly cancelled by decree in May.
@@ -174,8 +173,8 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     {QStringLiteral("AEX"), {{"10", 9}}},
     // The administration's car registered in May and its fuel.
     {QStringLiteral("CVC"), {{"10", 18}, {"20", 15}}},
-    // The state debt recognised in May; it and the INSS agreement paid down
-    // in May with their balances.
+    // The state debt recognised in May and the INSS agreement, each with
+    // its balances.
     {QStringLiteral("DDC"), {{"10", 8}, {"20", 16}}},
     // The month's complementary data and its publication.
     {QStringLiteral("DCLRF"), {{"10", 22}, {"30", 6}}},
@@ -351,6 +350,13 @@ TEST_F(DemoMaio2023, TheWholePackageOfMayHoldsTheFortyNineFilesAndOnlyTheLawsWar
     EXPECT_TRUE(extras.isEmpty()) << extras.join(QLatin1Char('\n')).toStdString();
     const QStringList documentos = ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2023::Campos());
     EXPECT_TRUE(documentos.isEmpty()) << documentos.join(QLatin1Char('\n')).toStdString();
+    // What the month says it paid besides its payment orders (an agreement's
+    // instalments, a debt's amortisation) its payment orders paid.
+    const QStringList pagos = ConciliacaoAM::Pagamentos(*conteudo, DocumentosDoMes2023::Pagos());
+    EXPECT_TRUE(pagos.isEmpty()) << pagos.join(QLatin1Char('\n')).toStdString();
+    // Every commitment the books date in May is in EMP.
+    const QStringList empenhos = ConciliacaoAM::Empenhos(*conteudo, 2023, 5);
+    EXPECT_TRUE(empenhos.isEmpty()) << empenhos.join(QLatin1Char('\n')).toStdString();
     // Its commitments, changes, contracts and procurements are of the planning package's units, actions and
     // appropriations, and the planning package's budget balances by source.
     g.checkTXT = {};
@@ -485,6 +491,9 @@ TEST_F(DemoMaio2023, JanuarysRunIsCleanAndLocksTheMovements)
     // from 4901's free resources, 300,00 drawn into the cash).
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2023, .mes = 1, .sem = {}});
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    // Every commitment the books date in January is in EMP.
+    const QStringList empenhos = ConciliacaoAM::Empenhos(*conteudo, 2023, 1);
+    EXPECT_TRUE(empenhos.isEmpty()) << empenhos.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* nome) {
         const QString n = QLatin1String(nome) + QStringLiteral(".CSV");
         return conteudo->count(n) ? conteudo->at(n) : QByteArray();

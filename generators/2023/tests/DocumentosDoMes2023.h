@@ -26,4 +26,13 @@ inline const std::vector<ConciliacaoAM::TDocumento>& Campos()
     return c;
 }
 
+// The fields that say whom the month paid outside OPS and how much: the
+// agreement's receiving account (CONGE 31) and the debt's amortisation
+// (DDC 20).
+inline const std::vector<ConciliacaoAM::TPago>& Pagos()
+{
+    static const std::vector<ConciliacaoAM::TPago> p{{"CONGE", "31", 8, 9}, {"DDC", "20", 7, 11}};
+    return p;
+}
+
 } // namespace DocumentosDoMes2023

@@ -57,8 +57,8 @@ inline const std::map<QString, TRegistros> kContabeis{
     // report; a twelfth of each expense group's appropriation.
     {QStringLiteral("DCLRF"), {{"10", 22}, {"30", 6}}},
     {QStringLiteral("CRONEM"), {{"10", 5}}},
-    // The state debt recognised in May; it and the INSS agreement paid down
-    // in May with their balances.
+    // The state debt recognised in May and the INSS agreement, each with
+    // its balances.
     {QStringLiteral("DDC"), {{"10", 8}, {"20", 16}}},
     // The consideration on the movement account.
     {QStringLiteral("CONSID"), {{"10", 5}}},
@@ -70,9 +70,9 @@ inline const std::map<QString, TRegistros> kContabeis{
     // registered in May.
     {QStringLiteral("CVC"), {{"10", 17}, {"20", 13}}},
     {QStringLiteral("ITEM"), {{"10", 6}}},
-    // The APAE's agreement granted in May with its amendment, instalment,
-    // bank account, rendering of accounts and administrative measure.
-    {QStringLiteral("CONGE"), {{"10", 21}, {"20", 11}, {"30", 10}, {"31", 10}, {"40", 15}, {"50", 11}}},
+    // The APAE's agreement granted in May with its amendment; its first
+    // instalment is June's.
+    {QStringLiteral("CONGE"), {{"10", 21}, {"20", 11}}},
 };
 
 // The accounting files whose May holds only the empty-file record.

@@ -210,9 +210,9 @@ TEST_F(DemoPacoteMaio2024, EveryFileHoldsRecordsAndTheLawsAskForTheirPdfs)
     EXPECT_EQ(linhas("CRONEM", "10"), (QByteArrayList{"10;02;02001;1;80000,00;", "10;02;02001;3;26500,00;",
                                                        "10;02;02001;4;3750,00;", "10;02;03001;1;158333,33;"}));
     // The INSS agreement: 600.000,00 less the 300.000,00 paid before 2024,
-    // 10.000,00 paid in May.
+    // nothing paid in May (its next instalment is June's).
     EXPECT_EQ(linhas("DDC", "20").first(), QByteArray("20;02;PARC. 60 MESES;02082021;05; ;2;29979036000140; ;300000,00;0,00;"
-                                                      "10000,00;0,00;0,00;0,00;290000,00;"));
+                                                      "0,00;0,00;0,00;0,00;300000,00;"));
     // The consortium registered in May, a new registration; the books'
     // advisory, registered and sent in 2021, not again; and the fuel
     // registered in May with its unit.
@@ -242,6 +242,13 @@ TEST_F(DemoPacoteMaio2024, TheWholePackageHoldsEveryFileWithOnlyTheLawsWarnings)
     // Every CPF and CNPJ of the month has its check digits.
     const QStringList documentos = ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2024::Campos());
     EXPECT_TRUE(documentos.isEmpty()) << documentos.join(QLatin1Char('\n')).toStdString();
+    // What the month says it paid besides its payment orders (an agreement's
+    // instalments, a debt's amortisation) its payment orders paid.
+    const QStringList pagos = ConciliacaoAM::Pagamentos(*conteudo, DocumentosDoMes2024::Pagos());
+    EXPECT_TRUE(pagos.isEmpty()) << pagos.join(QLatin1Char('\n')).toStdString();
+    // Every commitment the books date in May is in EMP.
+    const QStringList empenhos = ConciliacaoAM::Empenhos(*conteudo, 2024, 5);
+    EXPECT_TRUE(empenhos.isEmpty()) << empenhos.join(QLatin1Char('\n')).toStdString();
     // Contract 5/2024 of auction 21/2024, a procurement's (kind 2): no
     // responsible body's CNPJ, the responsible unit, the process 21 of 2024
     // and no kind of process (fields 9 to 14).
@@ -386,6 +393,9 @@ TEST_F(DemoPacoteJaneiro2024, JanuarysRunIsCleanAndLocksTheMovements)
     // Its payments, commitments and payables are one set of books with them.
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2024, .mes = 1, .sem = {}});
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    // Every commitment the books date in January is in EMP.
+    const QStringList empenhos = ConciliacaoAM::Empenhos(*conteudo, 2024, 1);
+    EXPECT_TRUE(empenhos.isEmpty()) << empenhos.join(QLatin1Char('\n')).toStdString();
     // January by hand: the vehicle's 2.500,00 collected into 4901 on 10/01
     // under the asset sales' source 1755000, where it stays; the
     // consultancy's commitment 4141 of 2.500,00 liquidated on 15/01 and paid

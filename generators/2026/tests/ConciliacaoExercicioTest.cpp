@@ -189,4 +189,24 @@ TEST(ConciliacaoExercicio, EveryCpfAndCnpjHasItsCheckDigits)
                            QStringLiteral("NTF 10 field 15: key's CNPJ 23456789000110")}));
 }
 
+// An instalment paid into the beneficiary's account and a debt paid down
+// are the month's payments to them.
+TEST(ConciliacaoExercicio, WhatTheMonthSaysItPaidItsOrdersPaid)
+{
+    const std::vector<ConciliacaoAM::TPago> tabela{{"CONGE", "31", 8, 9}, {"DDC", "20", 7, 11}};
+    const auto pacote = [](const char* pago) {
+        return TArquivos{
+            {QStringLiteral("OPS.CSV"),
+             QByteArray("11;2;02001;1381;22052026;1;120;14052026;1;18052026;1500000;1001;") + pago
+                 + ";2;17217985000104; ; ;\r\n"},
+            {QStringLiteral("CONGE.CSV"), QByteArray("31;1;001;3021;7;12345;6;2;17217985000104;1200,00;\r\n")},
+            {QStringLiteral("DDC.CSV"), QByteArray("20;02;PARC. 60 MESES;02082021;05; ;2;29979036000140; ;300,00;0,00;"
+                                                   "0,00;0,00;0,00;0,00;300,00;\r\n")}};
+    };
+    EXPECT_EQ(ConciliacaoAM::Pagamentos(pacote("1200,00"), tabela), QStringList());
+    // The instalment no order paid.
+    EXPECT_EQ(ConciliacaoAM::Pagamentos(pacote("20,00"), tabela),
+              QStringList{QStringLiteral("CONGE 31: 1200,00 paid to 17217985000104, OPS 20,00")});
+}
+
 } // namespace ConciliacaoExercicio2026Test_

@@ -3,8 +3,11 @@
 
 #include "generators/common/modulo/TModuloGerador.h"
 
+#include "core/TDM.h"
+
 #include <QDate>
 #include <QRegularExpression>
+#include <QSet>
 #include <functional>
 #include <tuple>
 
@@ -462,6 +465,48 @@ QStringList Documentos(const TArquivos& pacote, const std::vector<TDocumento>& t
         }
     }
     d.removeDuplicates();
+    return d;
+}
+
+QStringList Pagamentos(const TArquivos& pacote, const std::vector<TPago>& tabela, const TCamposPagos& campos)
+{
+    using namespace ConciliacaoAM_;
+    QStringList d;
+    std::map<QString, qint64> pago;
+    for (const Campos& c : Linhas(Arquivo(pacote, "OPS", d), "11"))
+        pago[c.value(campos.ops11Documento).trimmed()] += Centavos(c.value(campos.ops11Valor));
+    for (const TPago& t : tabela) {
+        std::map<QString, qint64> dito;
+        for (const Campos& c : Linhas(Arquivo(pacote, t.arquivo, d), t.registro))
+            dito[c.value(t.documento).trimmed()] += Centavos(c.value(t.valor));
+        for (const auto& [documento, valor] : dito)
+            if (valor > (pago.count(documento) ? pago.at(documento) : 0))
+                d << QStringLiteral("%1 %2: %3 paid to %4, OPS %5")
+                         .arg(QLatin1String(t.arquivo), QLatin1String(t.registro), Valor(valor), documento,
+                              Valor(pago.count(documento) ? pago.at(documento) : 0));
+    }
+    return d;
+}
+
+QStringList Empenhos(const TArquivos& pacote, int ano, int mes, int empresa, int emp10Numero)
+{
+    using namespace ConciliacaoAM_;
+    QStringList d;
+    QSet<QString> enviados;
+    for (const Campos& c : Linhas(Arquivo(pacote, "EMP", d), "10"))
+        enviados << c.value(emp10Numero).trimmed();
+    const QDate inicio(ano, mes, 1);
+    const QString livros =
+        DM->Conexao
+            .ExecSQLScalar(QStringLiteral("SELECT LIST(NEMPG, ',') FROM (SELECT P.NEMPG FROM DESPES P "
+                                          "JOIN DESDIS D ON D.FICHA = P.FICHA WHERE D.EMPRESA = :EMPRESA "
+                                          "AND D.EXTRA = 'N' AND P.ANO_RESTO IS NULL AND P.PKEMPA IS NULL "
+                                          "AND P.VADEM > 0 AND P.DATAE BETWEEN :INICIO AND :FIM ORDER BY P.NEMPG)"),
+                           {Variant(qint64(empresa)), Variant(inicio), Variant(inicio.addMonths(1).addDays(-1))})
+            .toString();
+    for (const QString& numero : livros.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (!enviados.contains(numero.trimmed()))
+            d << QStringLiteral("commitment %1 of %2/%3 not in EMP").arg(numero.trimmed()).arg(mes, 2, 10, QLatin1Char('0')).arg(ano);
     return d;
 }
 

@@ -18,7 +18,11 @@
 // - Metas: the bimonthly revenue targets add up to the budget's forecast,
 //   the fiscal targets of the exercise are the budget's revenue and
 //   appropriations;
-// - Documentos: every CPF and CNPJ of the given fields has its check digits.
+// - Documentos: every CPF and CNPJ of the given fields has its check digits;
+// - Pagamentos: what the month says it paid someone outside the payment
+//   file (an agreement's instalment, a debt's amortisation) is the month's
+//   payments (OPS 11) to that person;
+// - Empenhos: every commitment the books hold for the month is in its EMP.
 #include "generators/common/testkit/ConciliacaoBalancete.h"
 
 #include <QByteArray>
@@ -194,5 +198,28 @@ struct TDocumento {
 bool Digitos_Validos(const QString& documento);
 
 QStringList Documentos(const TArquivos& pacote, const std::vector<TDocumento>& tabela);
+
+// A file's record whose field `documento` names whom the month paid and
+// field `valor` how much (nil: nothing paid).
+struct TPago {
+    const char* arquivo;
+    const char* registro;
+    int documento, valor;
+};
+
+// Where OPS 11 keeps the creditor's document and the amount paid.
+struct TCamposPagos {
+    int ops11Documento = 14, ops11Valor = 12;
+};
+
+// Per person: the sums the given fields say were paid are OPS 11's to that
+// person, or less.
+QStringList Pagamentos(const TArquivos& pacote, const std::vector<TPago>& tabela, const TCamposPagos& campos = {});
+
+// The commitments of entity `empresa` the open database dates in month
+// `mes` of `ano` (of the exercise, budgetary, neither an annulment nor a
+// reinforcement), by number, that the package's EMP 10 (the number in
+// field `emp10Numero`) does not send.
+QStringList Empenhos(const TArquivos& pacote, int ano, int mes, int empresa = 1, int emp10Numero = 10);
 
 } // namespace ConciliacaoAM

@@ -87,7 +87,8 @@ std::optional<std::map<QString, QByteArray>> Pacote_Do_Mes(TelaGravador& g, cons
 // no failed day, the window's run of it leaves no log row and locks the
 // movements to the month's end, and its package reconciles (banks and
 // revenue, each commitment's chain, each payment's sources, the banks'
-// other entries, every CPF and CNPJ of `documentos`). The package, or none
+// other entries, every CPF and CNPJ of `documentos`, every commitment the
+// books date in the month). The package, or none
 // after a failure.
 template <class TModulo>
 std::optional<std::map<QString, QByteArray>> Mes_De_Livros(TelaGravador& g, const TPerfilAno& perfil, int tipo,
@@ -121,7 +122,8 @@ std::optional<std::map<QString, QByteArray>> Mes_De_Livros(TelaGravador& g, cons
     }
     QStringList d = ConciliacaoAM::Diferencas(*conteudo);
     d << ConciliacaoAM::Livros(*conteudo, {.ano = ano, .mes = mes, .sem = {}}) << ConciliacaoAM::Fontes(*conteudo)
-      << ConciliacaoAM::Extras(*conteudo) << ConciliacaoAM::Documentos(*conteudo, documentos);
+      << ConciliacaoAM::Extras(*conteudo) << ConciliacaoAM::Documentos(*conteudo, documentos)
+      << ConciliacaoAM::Empenhos(*conteudo, ano, mes);
     EXPECT_TRUE(d.isEmpty()) << mes << "\n" << d.join(QLatin1Char('\n')).toStdString();
     dialogos.Clear();
     return conteudo;

@@ -85,10 +85,12 @@ INSERT INTO VIEWLIQ (PKEMP, DB, VADEM, DATAE) VALUES (4731, 1, 214100.00, '2024-
 
 -- One commitment per allocation, of what it liquidates; most are liquidated
 -- in two halves (June and December), so that a June period shows about half
--- of the year.
+-- of the year. They are committed on 3 June, after the months the demo
+-- books: no EMP of January to May sends them and no trial balance of those
+-- months holds them.
 INSERT INTO DESPES (PKEMP, FICHA, FK_DESDIS, DB, NEMPG, VADEM, DATAE, CATEC, FRG, FONRO)
 SELECT D.FICHA, D.FICHA, D.FICHA, 1, D.FICHA,
-       (SELECT SUM(L.VADEM) FROM VIEWLIQ L WHERE L.PKEMP = D.FICHA), '2024-01-02', D.CATEC, D.FONGRUPO, D.FONRO
+       (SELECT SUM(L.VADEM) FROM VIEWLIQ L WHERE L.PKEMP = D.FICHA), '2024-06-03', D.CATEC, D.FONGRUPO, D.FONRO
 FROM DESDIS D WHERE D.FICHA BETWEEN 4701 AND 4799;
 
 -- Revenue of the net current revenue's exclusions and adjustments.

@@ -220,7 +220,8 @@ INSERT INTO XMLFORFILES (PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DB) VALUES (-1, '
 '<?xml version="1.0" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS><FIELD attrname="mesGeracao" fieldtype="string" WIDTH="2"/><FIELD attrname="TipoRel" fieldtype="string" WIDTH="4"/><FIELD attrname="publicado" fieldtype="string" WIDTH="1"/><FIELD attrname="DataPub" fieldtype="dateTime"/><FIELD attrname="PeriodoReferencia" fieldtype="string" WIDTH="1"/><FIELD attrname="LocalPub" fieldtype="string" WIDTH="1000"/><FIELD attrname="exercReferencia" fieldtype="i4"/><FIELD attrname="link" fieldtype="string" WIDTH="200"/></FIELDS><PARAMS/></METADATA><ROWDATA><ROW mesGeracao="01" TipoRel="RREO" publicado="1" DataPub="20240130T00:00:00000" LocalPub="DIÁRIO OFICIAL DOS MUNICÍPIOS MINEIROS" PeriodoReferencia="6" exercReferencia="2023" link="https://valedasacacias.mg.gov.br/transparencia/rreo-6-2023"/><ROW mesGeracao="05" TipoRel="RREO" publicado="1" DataPub="20240529T00:00:00000" LocalPub="DIÁRIO OFICIAL DOS MUNICÍPIOS MINEIROS" PeriodoReferencia="2" exercReferencia="2024" link="https://valedasacacias.mg.gov.br/transparencia/rreo-2-2024"/></ROWDATA></DATAPACKET>', 1);
 
 -- The consolidated debt: a social-security instalment agreement of 2021 with
--- the INSS paid down in May, and a state tax debt recognised in May.
+-- the INSS, whose next instalment is paid in June (no order of May pays
+-- it), and a state tax debt recognised in May.
 INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, UF, DTCAD)
 VALUES (4951, 1, '01', '17.155.730/0001-64', '17155730000164', 'SECRETARIA DE ESTADO DE FAZENDA', 'MG', '2019-03-01');
 INSERT INTO DIVIDA (PKDIV, EMPRESA, NDIV, ANODIV, ORIGEM, NATUREZA, TIPO_TCE, DATA_INSCR, CODIF, NATO_OUTROS,
@@ -236,7 +237,7 @@ INSERT INTO DIVIDA_PARCELA (PKDIVPARC, PKDIV) VALUES (49511, 4951);
 INSERT INTO DIVIDA_PARCELA (PKDIVPARC, PKDIV) VALUES (49521, 4952);
 INSERT INTO DIVIDA_PARCELA_MOV (PKDIVPARCMOV, PKDIVPARC, TIPO_LAN, VALOR, DTLAN) VALUES (4951, 49511, 1, 600000, '2021-08-02');
 INSERT INTO DIVIDA_PARCELA_MOV (PKDIVPARCMOV, PKDIVPARC, TIPO_LAN, VALOR, DTLAN) VALUES (4952, 49511, 4, -300000, '2023-12-31');
-INSERT INTO DIVIDA_PARCELA_MOV (PKDIVPARCMOV, PKDIVPARC, TIPO_LAN, VALOR, DTLAN) VALUES (4953, 49511, 4, -10000, '2024-05-24');
+INSERT INTO DIVIDA_PARCELA_MOV (PKDIVPARCMOV, PKDIVPARC, TIPO_LAN, VALOR, DTLAN) VALUES (4953, 49511, 4, -10000, '2024-06-24');
 INSERT INTO DIVIDA_PARCELA_MOV (PKDIVPARCMOV, PKDIVPARC, TIPO_LAN, VALOR, DTLAN) VALUES (4954, 49521, 1, 84500, '2024-05-10');
 
 -- A federal agreement for a health unit's equipment signed by the city hall
@@ -296,9 +297,11 @@ INSERT INTO ICADREQ (PK_ICADREQ, DB, ID_REQUI, CADPRO, PLACA, CODCCUSTO, KM, QUA
 VALUES (4981, 1, 4981, '498.001.001', 'RTA4B24', 4981, 412, 35, 210);
 
 -- An agreement the city hall grants to the local APAE on 6 May, with an
--- amendment of the month, its first instalment paid on 24 May into the
--- association's default account, the rendering of accounts of that payment
--- on 29 May and the administrative measure started after it.
+-- amendment of the month. Its first instalment is paid on 24 June into the
+-- association's default account, its accounts rendered on 28 June and the
+-- administrative measure started after them on 1 July: no commitment,
+-- liquidation or order of May carries the instalment, so May pays nothing
+-- under the agreement.
 INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, NOMEFOR, UF, DTCAD)
 VALUES (4991, 1, '01', '17.217.985/0001-04', '17217985000104', 'APAE DE VALE DAS ACÁCIAS', 'APAE', 'MG', '2019-03-01');
 INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, CARGO, UF, DTCAD)
@@ -316,7 +319,7 @@ INSERT INTO CADCONV (PK_CADCONV, DB, EMPRESA, CONVENIO, NUMCONV, NUMCONV_PADRAOT
 VALUES (4991, 1, 1, '2024101', '3/2024', '000003/2024', 1, '02.01', '1',
         'APOIO AO ATENDIMENTO EDUCACIONAL ESPECIALIZADO DAS CRIANÇAS DA APAE', '2024-05-06', '2024-05-07',
         '529.982.247-25', 'PREFEITO MUNICIPAL', '2024-05-06', '2024-12-31', '1', '8', 96000, 0, 4991,
-        'NOTIFICAÇÃO PARA COMPLEMENTAR A PRESTAÇÃO DE CONTAS DA PRIMEIRA PARCELA', '2024-05-30', '2024-06-28', '1');
+        'NOTIFICAÇÃO PARA COMPLEMENTAR A PRESTAÇÃO DE CONTAS DA PRIMEIRA PARCELA', '2024-07-01', '2024-07-31', '1');
 INSERT INTO CADCONV_RESPONSAVEL (PK_CADCONV_RESPONSAVEL, DB, FK_CADCONV, CONVENIO, TIPO, CODIF)
 VALUES (4991, 1, 4991, '2024101', 'MA', 4993);
 INSERT INTO CADCONVADITAMENTO (PK_CADCONVADITAMENTO, DB, FK_CADCONV, CONVENIO, TERMO, DESCRICAO, DTLAN, VALOR,
@@ -325,14 +328,14 @@ VALUES (4991, 1, 4991, '2024101', '00001/24', 'AMPLIAÇÃO DO NÚMERO DE ATENDIM
 INSERT INTO DESPES (PKEMP, DB, FK_CADCONV, NEMPG) VALUES (4991, 1, 4991, 4991);
 INSERT INTO VIEWLIQ (PK_VIEWLIQ, PKEMP, FK_DESPES, PARCELA_CONVENIO, DTPRAZOPREST_PARC_CONV)
 VALUES (4991, 4991, 4991, '1', '2024-07-31');
-INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, FK_VIEWLIQ, VAPAG, DTPAG) VALUES (4991, 1, 4991, 4991, 12000, '2024-05-24');
+INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, FK_VIEWLIQ, VAPAG, DTPAG) VALUES (4991, 1, 4991, 4991, 12000, '2024-06-24');
 -- The instalment's payment order line and the cheque that paid it into the
 -- association's default account (only the agreement's file reads them).
 INSERT INTO SUBORD (PK_SUBORD, DB, FK_ORDPAG, FK_DESSUB) VALUES (4991, 1, 4991, 4991);
 INSERT INTO CHEQORD (CHEQORD, DB, FK_ORDPAG, VALOR, DESFOR_CONTA) VALUES (4991, 1, 4991, 12000, '12.345-6');
 INSERT INTO DESPESPRESTACAO (PK_DESPESPRESTACAO, DB, FK_DESSUB, DTPRESTACAO, RESULTADO_ANALISE, PRORROGACAO_PRAZO,
                              FK_DESFOR)
-VALUES (4991, 1, 4991, '2024-05-29', '1', '2', 4992);
+VALUES (4991, 1, 4991, '2024-06-28', '1', '2', 4992);
 
 -- The month's books through the cash book. The consortium's apportionment
 -- of May is a global commitment of the consortium, liquidated on 20 May and
