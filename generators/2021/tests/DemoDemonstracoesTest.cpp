@@ -28,9 +28,9 @@ TEST_F(DemoDezembro2021, TheExercisesStatementsAreCopiedWithoutALogRow)
         int linhas;
         bool ultimaComFim;
     };
-    // BO: three phases of 10, 20 and 30; BP: the surplus with three sources,
-    // the zero rows of 118 and 231 left out, so the last line keeps its end.
-    for (const Caso& c : {Caso{"IDE", 1, false}, Caso{"BO", 11, false}, Caso{"BF", 2, false}, Caso{"BP", 10, true},
+    // BO: three phases of 10, 20 and 30; BP: the surplus with five sources,
+    // the zero row of 231 left out, so the last line keeps its end.
+    for (const Caso& c : {Caso{"IDE", 1, false}, Caso{"BO", 11, false}, Caso{"BF", 2, false}, Caso{"BP", 12, true},
                           Caso{"DVP", 3, false}, Caso{"DFC", 11, false}}) {
         const auto [bytes, log] = Demonstracao(c.arquivo);
         EXPECT_EQ(Linhas(bytes).size(), c.linhas) << c.arquivo << "\n" << bytes.toStdString();
@@ -38,13 +38,17 @@ TEST_F(DemoDezembro2021, TheExercisesStatementsAreCopiedWithoutALogRow)
         EXPECT_EQ(log, QByteArray()) << c.arquivo;
     }
     const QByteArrayList bp = Linhas(Demonstracao("BP").first);
-    ASSERT_EQ(bp.size(), 10);
+    ASSERT_EQ(bp.size(), 12);
     // Eleven assets and their total.
     EXPECT_EQ(bp[0].count(';'), 13) << bp[0].toStdString();
-    EXPECT_EQ(bp[7], QByteArray("71;100;4669900,45;"));
-    // The education's: the months' ICMS net of FUNDEB less the payable of 2020 paid in February.
-    EXPECT_EQ(bp[8], QByteArray("71;101;1646228,16;"));
-    EXPECT_EQ(bp[9], QByteArray("71;102;1000,00;"));
+    // The banks by source as May's trial balance: the ordinary resources the rest of the surplus; the education's
+    // the months' ICMS and FPM net of FUNDEB less the payable of 2020 paid in February; the health's its FPM part
+    // less the consortium's 4.000,00; the fund's accounts their returns, 118 with payable 12 of 2020's 4.200,00.
+    EXPECT_EQ(bp[7], QByteArray("71;100;3028980,45;"));
+    EXPECT_EQ(bp[8], QByteArray("71;101;1851343,16;"));
+    EXPECT_EQ(bp[9], QByteArray("71;102;616345,00;"));
+    EXPECT_EQ(bp[10], QByteArray("71;118;1504200,00;"));
+    EXPECT_EQ(bp[11], QByteArray("71;119;150000,00;"));
 }
 
 // With the exercise 2020 beside it, as scripts/demo --ano 2021 opens it, the
@@ -66,20 +70,21 @@ TEST_F(DemoDezembro2021, ThePayablesWithoutCashFindThePreviousExerciseWithoutALo
 
 TEST_F(DemoDezembro2021, TheStatementsAreOneExerciseThatCloses)
 {
-    // BO's totals their lines', the balance sheet's 6.409.128,61 of assets its 20.000,00 of liabilities and
-    // 6.389.128,61 of equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's
-    // May trial balance's (cash 2.830,40, banks 6.316.093,21, February's payment of payable 11 of 2020 out).
+    // BO's totals their lines', the balance sheet's 7.242.868,61 of assets its 20.000,00 of liabilities and
+    // 7.222.868,61 of equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's
+    // May trial balance's (cash 2.830,40, banks 7.149.833,21, the fund's accounts in, February's payment of payable
+    // 11 of 2020 out).
     EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").first, Demonstracao("BP").first, Demonstracao("DVP").first,
-                                           631892361, ExercicioTresDigitos::Demonstracoes(11, 24)),
+                                           715266361, ExercicioTresDigitos::Demonstracoes(11, 24)),
               QStringList());
 }
 
 // By hand: BF's receipts 90.500,00 of revenue (60.500,00 ordinary, 20.000,00 education, 10.000,00 health),
-// 4.500,00 of payables inscribed and 1.500,00 of deposits on an opening cash of 6.321.923,61 are 6.418.423,61, its
-// payments 78.000,00 committed (48.000,00, 20.000,00, 10.000,00) and 3.000,00 of earlier payables with the closing
-// cash 6.337.423,61, BP's; DFC's operating 92.000,00 - 71.500,00 and investing -5.000,00 generate 15.500,00 from
-// 6.321.923,61 to 6.337.423,61; BP's financial assets 6.341.628,61 less 6.000,00 are the surplus 6.335.628,61,
-// 6.334.228,61 of 100, 400,00 of 101 and 1.000,00 of 102, as the May trial balance's banks by source.
+// 4.500,00 of payables inscribed and 1.500,00 of deposits on an opening cash of 7.155.663,61 are 7.252.163,61, its
+// payments 78.000,00 committed (48.000,00, 20.000,00, 10.000,00) and 21.500,00 of earlier payables with the closing
+// cash 7.152.663,61, BP's; DFC's operating 2.000,00 and investing -5.000,00 generate -3.000,00 from 7.155.663,61 to
+// 7.152.663,61; BP's financial assets 7.156.868,61 less 6.000,00 are the surplus 7.150.868,61, 3.028.980,45 of
+// 100, 1.851.343,16 of 101, 616.345,00 of 102, 1.504.200,00 of 118 and 150.000,00 of 119.
 TEST_F(DemoDezembro2021, TheCashFlowsAndTheSurplusAreTheBalanceSheets)
 {
     EXPECT_EQ(ConciliacaoAM::Fluxos(Demonstracao("BF").first, Demonstracao("DFC").first, Demonstracao("BP").first,
