@@ -79,22 +79,23 @@ TEST_F(DemoAnexos2021, TheFundebsYearIsCommittedInJanuaryAndItsReturnsReachItsAc
 // 310.000,00, 1.800.000,00 payables of the exercise (B), nothing paid. The
 // FUNDEB's 20 % is 309.135,51 a month: the ICMS's 104.020,51 (21014, 21027,
 // 21028, 21029) and the FPM's 205.115,00 (21038 to 21041). The cash (D) is
-// 107001's education detail: 2.000,00 opening, 416.082,04 of ICMS and
-// 51.278,75 of FPM net a month, less payable 11 of 2020 paid on 19/02
-// (18.500,00, without cash, H). To February: C 618.271,02 + 1.800.000,00 =
-// 2.418.271,02, D 918.221,58, G 1.800.000,00 - 918.221,58 = 881.778,42,
-// I 2.418.271,02 - 881.778,42 + 18.500,00 = 1.554.992,60. To April:
-// C 1.236.542,04 + 1.800.000,00 = 3.036.542,04, D 1.852.943,16, the cash
-// beyond the payables (G nil), I 3.055.042,04.
+// 107001's education detail: 2.000,00 opening, its ICMS (279.151,09 less
+// 104.020,51) and FPM (256.393,75 less 205.115,00) a month, 226.409,33 net,
+// the taxes' 25 % (44.075,11 on 10/02, 96.300,00 on 15/03), less payable 11
+// of 2020 paid on 19/02 (18.500,00, without cash, H). To February:
+// C 618.271,02 + 1.800.000,00 = 2.418.271,02, D 480.393,77, G 1.800.000,00 -
+// 480.393,77 = 1.319.606,23, I 2.418.271,02 - 1.319.606,23 + 18.500,00 =
+// 1.117.164,79. To April: C 1.236.542,04 + 1.800.000,00 = 3.036.542,04,
+// D 1.029.512,43, G 770.487,57, I 2.284.554,47.
 TEST_F(DemoAnexos2021, EducationsYearIsCommittedInJanuaryAndTheCashIsTheIcmsAndFpm)
 {
     struct Caso {
         QDate fim;
         const char *fundeb, *subtotal, *caixa, *semCaixa, *aplicado;
     };
-    for (const Caso& c : {Caso{QDate(2021, 2, 28), "618271.02", "2418271.02", "918221.58", "881778.42", "1554992.60"},
-                          Caso{QDate(2021, 4, 30), "1236542.04", "3036542.04", "1852943.16", "0",
-                               "3055042.04"}}) {
+    for (const Caso& c : {Caso{QDate(2021, 2, 28), "618271.02", "2418271.02", "480393.77", "1319606.23", "1117164.79"},
+                          Caso{QDate(2021, 4, 30), "1236542.04", "3036542.04", "1029512.43", "770487.57",
+                               "2284554.47"}}) {
         SCOPED_TRACE(c.fim.toString(Qt::ISODate).toStdString());
         TdmAnexos2021& m = imprime(c.fim, QStringLiteral("III"));
         const std::map<QString, QString> i = ValoresDemo::Por_Linha(m, QStringLiteral("III"));

@@ -42,13 +42,16 @@ const ConciliacaoAM::TCamposExecucao kExecucao2021 = [] {
 // By hand, from January to May's packages: the cash as CAIXA (500,00 to
 // 2.830,40, supplied on 5 April by 107001; May's small expenses an advance
 // paid by order 1076 from 107001/100, 120,00); the banks as CTB, 107001/100
-// opening at its 3.000,00, February's and March's collections (176.300,45 +
-// 385.200,00) and January to April's FPM of 100 (4 x 615.345,00) less the
-// cash's 500,00: 3.025.380,45; /101 at its 2.000,00, the months' ICMS net of
-// FUNDEB (4 x 416.082,04) and FPM of 101 net of FUNDEB (4 x (256.393,75 -
-// 205.115,00) = 205.115,00) less February's payment of payable 11 of 2020
-// (18.500,00, order 21): 1.852.943,16; /102 at 5.000,00 and the FPM of 102
-// (4 x 153.836,25): 620.345,00; the fund's 118001 at payable 12's 4.200,00
+// opening at its 3.000,00, 60 % of February's and March's collections
+// (105.780,27 + 231.120,00) and January to April's FPM and ICMS of 100 (4 x
+// (615.345,00 + 71.697,75)) less the cash's 500,00: 3.087.571,27; /101 at
+// its 2.000,00, 25 % of the collections (44.075,11 + 96.300,00), the months'
+// ICMS of 101 net of FUNDEB (4 x (279.151,09 - 104.020,51)) and FPM of 101
+// net of FUNDEB (4 x (256.393,75 - 205.115,00)) less February's payment of
+// payable 11 of 2020 (18.500,00, order 21): 1.029.512,43; /102 at 5.000,00,
+// 15 % of the collections (26.445,07 + 57.780,00) and the FPM and ICMS of
+// 102 (4 x (153.836,25 + 169.253,71)): 1.381.584,91; the fund's 118001 at
+// payable 12's 4.200,00
 // and 4 x 375.000,00 (1.504.200,00), 119001 at 4 x 37.500,00 (150.000,00);
 // 102001 at nil; the revenue opens at those REC sent less the deductions
 // (7.157.668,61: 4 x (1.025.575,00 + 520.102,55 + 412.500,00 - 104.020,51 -
@@ -82,9 +85,9 @@ TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
                                     "15;111110100;00000000;F;500,00;D;2380,40;50,00;2830,40;D;\r\n"
                                     "10;111110600;00000000;7152868,61;D;3500,00;6535,40;7149833,21;D;\r\n"
                                     "17;111110600;00000000;F;102001;100;0,00;D;1800,00;315,40;1484,60;D;\r\n"
-                                    "17;111110600;00000000;F;107001;100;3025380,45;D;1600,00;520,00;3026460,45;D;\r\n"
-                                    "17;111110600;00000000;F;107001;101;1852943,16;D;100,00;1700,00;1851343,16;D;\r\n"
-                                    "17;111110600;00000000;F;107001;102;620345,00;D;0,00;4000,00;616345,00;D;\r\n"
+                                    "17;111110600;00000000;F;107001;100;3087571,27;D;1600,00;520,00;3088651,27;D;\r\n"
+                                    "17;111110600;00000000;F;107001;101;1029512,43;D;100,00;1700,00;1027912,43;D;\r\n"
+                                    "17;111110600;00000000;F;107001;102;1381584,91;D;0,00;4000,00;1377584,91;D;\r\n"
                                     "17;111110600;00000000;F;118001;118;1504200,00;D;0,00;0,00;1504200,00;D;\r\n"
                                     "17;111110600;00000000;F;119001;119;150000,00;D;0,00;0,00;150000,00;D;\r\n"
                                     "10;213110100;00000000;0,00;C;6035,40;12435,40;6400,00;C;\r\n"
@@ -187,9 +190,11 @@ QByteArrayList DoFundeb(const QByteArray& arquivo)
 }
 
 // March by hand, field by field against the year's REC and CTB: the
-// property tax (385.200,00, 100); the FPM's quota of 1.025.575,00 split as
-// the budget splits it (615.345,00 to 100, 256.393,75 to 101, 153.836,25 to
-// 102); the ICMS's 520.102,55 (101); the fund's return of 412.500,00
+// property tax of 385.200,00 and the FPM's quota of 1.025.575,00 split as
+// the budget splits them (60 % to 100, 25 % to 101, 15 % to 102: 231.120,00,
+// 96.300,00, 57.780,00 and 615.345,00, 256.393,75, 153.836,25); the ICMS's
+// 520.102,55 as the budget's ICMS lines divide it (71.697,75 to 100,
+// 279.151,09 to 101, 169.253,71 to 102); the fund's return of 412.500,00
 // (375.000,00 to 118, 37.500,00 to 119); then the FUNDEB deductions (95) of
 // the FPM (20 %, 205.115,00) and of the ICMS (104.020,51), both from 101.
 // The fund's accounts receive their returns by receipt order: 118001 opens
@@ -203,13 +208,17 @@ TEST_F(DemoBalancete2021, EachQuotaBeforeMayGivesTheFundItsFifthAndTheFundReturn
     const std::vector<ConciliacaoAM::TArquivos> meses = ConciliacaoAM::Livros_Anteriores(*dm, g, TdmGera2021::tAM, {"REC", "CTB"});
     ASSERT_EQ(meses.size(), size_t(4));
     EXPECT_EQ(meses[2].at(QStringLiteral("REC.CSV")), QByteArray("10;1;02;2; ;11180111;2; ;3;385200,00;\r\n"
-                                                                 "11;1;100; ; ; ; ;385200,00;\r\n"
+                                                                 "11;1;100; ; ; ; ;231120,00;\r\n"
+                                                                 "11;1;101; ; ; ; ;96300,00;\r\n"
+                                                                 "11;1;102; ; ; ; ;57780,00;\r\n"
                                                                  "10;2;02;2; ;17180121;2; ;3;1025575,00;\r\n"
                                                                  "11;2;100; ; ; ; ;615345,00;\r\n"
                                                                  "11;2;101; ; ; ; ;256393,75;\r\n"
                                                                  "11;2;102; ; ; ; ;153836,25;\r\n"
                                                                  "10;3;02;2; ;17280111;2; ;3;520102,55;\r\n"
-                                                                 "11;3;101; ; ; ; ;520102,55;\r\n"
+                                                                 "11;3;100; ; ; ; ;71697,75;\r\n"
+                                                                 "11;3;101; ; ; ; ;279151,09;\r\n"
+                                                                 "11;3;102; ; ; ; ;169253,71;\r\n"
                                                                  "10;4;02;2; ;17580111;2; ;3;412500,00;\r\n"
                                                                  "11;4;118; ; ; ; ;375000,00;\r\n"
                                                                  "11;4;119; ; ; ; ;37500,00;\r\n"

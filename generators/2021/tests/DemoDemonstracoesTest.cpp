@@ -42,11 +42,11 @@ TEST_F(DemoDezembro2021, TheExercisesStatementsAreCopiedWithoutALogRow)
     // Eleven assets and their total.
     EXPECT_EQ(bp[0].count(';'), 13) << bp[0].toStdString();
     // The banks by source as May's trial balance: the ordinary resources the rest of the surplus; the education's
-    // the months' ICMS and FPM net of FUNDEB less the payable of 2020 paid in February; the health's its FPM part
-    // less the consortium's 4.000,00; the fund's accounts their returns, 118 with payable 12 of 2020's 4.200,00.
-    EXPECT_EQ(bp[7], QByteArray("71;100;3028980,45;"));
-    EXPECT_EQ(bp[8], QByteArray("71;101;1851343,16;"));
-    EXPECT_EQ(bp[9], QByteArray("71;102;616345,00;"));
+    // its parts of the taxes, ICMS and FPM net of FUNDEB less the payable of 2020 paid in February; the health's its
+    // parts less the consortium's 4.000,00; the fund's accounts their returns, 118 with payable 12 of 2020's 4.200,00.
+    EXPECT_EQ(bp[7], QByteArray("71;100;3091171,27;"));
+    EXPECT_EQ(bp[8], QByteArray("71;101;1027912,43;"));
+    EXPECT_EQ(bp[9], QByteArray("71;102;1377584,91;"));
     EXPECT_EQ(bp[10], QByteArray("71;118;1504200,00;"));
     EXPECT_EQ(bp[11], QByteArray("71;119;150000,00;"));
 }
@@ -83,8 +83,8 @@ TEST_F(DemoDezembro2021, TheStatementsAreOneExerciseThatCloses)
 // 4.500,00 of payables inscribed and 1.500,00 of deposits on an opening cash of 7.155.663,61 are 7.252.163,61, its
 // payments 78.000,00 committed (48.000,00, 20.000,00, 10.000,00) and 21.500,00 of earlier payables with the closing
 // cash 7.152.663,61, BP's; DFC's operating 2.000,00 and investing -5.000,00 generate -3.000,00 from 7.155.663,61 to
-// 7.152.663,61; BP's financial assets 7.156.868,61 less 6.000,00 are the surplus 7.150.868,61, 3.028.980,45 of
-// 100, 1.851.343,16 of 101, 616.345,00 of 102, 1.504.200,00 of 118 and 150.000,00 of 119.
+// 7.152.663,61; BP's financial assets 7.156.868,61 less 6.000,00 are the surplus 7.150.868,61, 3.091.171,27 of
+// 100, 1.027.912,43 of 101, 1.377.584,91 of 102, 1.504.200,00 of 118 and 150.000,00 of 119.
 TEST_F(DemoDezembro2021, TheCashFlowsAndTheSurplusAreTheBalanceSheets)
 {
     EXPECT_EQ(ConciliacaoAM::Fluxos(Demonstracao("BF").first, Demonstracao("DFC").first, Demonstracao("BP").first,

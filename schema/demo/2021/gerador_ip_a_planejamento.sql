@@ -297,7 +297,8 @@ VALUES (109017, 1, 1, '1718.09.1.1.00', 2107, 38000, '01', '067');
 -- nature and source: the taxes' ordinary allocations (with May's ordinary
 -- cards, 400.000,00 and 300.000,00), the FPM's and the ICMS's shares and
 -- their FUNDEB deductions, the FUNDEB transfers and the VAAT complement;
--- the allocations of 101, 102, 119 and 167 collect nothing up to May.
+-- January to April collect on each of them as gerador_am_z_pagamentos.sql
+-- books it, but the VAAT complement (166, 167), which comes in December.
 UPDATE RECDIS SET VALOR = 84000 WHERE FICHA = 2101 AND DB = 1;
 UPDATE RECDIS SET VALOR = 28000 WHERE FICHA = 2102 AND DB = 1;
 UPDATE RECDIS SET VALOR = 5100000 WHERE FICHA = 2104 AND DB = 1;
