@@ -197,9 +197,12 @@ QByteArrayList DoFundeb(const QByteArray& arquivo)
 // 279.151,09 to 101, 169.253,71 to 102); the fund's return of 412.500,00
 // (375.000,00 to 118, 37.500,00 to 119); then the FUNDEB deductions (95) of
 // the FPM (20 %, 205.115,00) and of the ICMS (104.020,51), both from 101.
-// The fund's accounts receive their returns by receipt order: 118001 opens
-// March at payable 12 of 2020's 4.200,00 and two returns (754.200,00),
-// 119001 at two (75.000,00).
+// The fund's accounts, registered in January with the payments account
+// (CTB 10, checked against the CTB table: code, body, bank, agency and its
+// digit, number and its digit, type, investment, sequence, name, agreement),
+// receive their returns by receipt order: 118001 opens March at payable 12
+// of 2020's 4.200,00 and two returns (754.200,00), 119001 at two
+// (75.000,00).
 TEST_F(DemoBalancete2021, EachQuotaBeforeMayGivesTheFundItsFifthAndTheFundReturnsToItsAccounts)
 {
     const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};
@@ -226,6 +229,11 @@ TEST_F(DemoBalancete2021, EachQuotaBeforeMayGivesTheFundItsFifthAndTheFundReturn
                                                                  "11;5;101; ; ; ; ;205115,00;\r\n"
                                                                  "10;6;02;1;95;17280111;2; ;3;104020,51;\r\n"
                                                                  "11;6;101; ; ; ; ;104020,51;\r\n"));
+    // January registers the accounts opened on 01/01 at their branch, by account number (23, 24, 107001).
+    EXPECT_EQ(DemoAno2021::Linhas(meses[0].at(QStringLiteral("CTB.CSV"))).mid(0, 3),
+              (QByteArrayList{"10;118001;02;001;0123;4;118001;0;01; ; ;CONTA FUNDEB - REMUNERACAO DOS PROFISSIONAIS;2; ; ;",
+                              "10;119001;02;001;0123;4;119001;4;01; ; ;CONTA FUNDEB - DEMAIS DESPESAS;2; ; ;",
+                              "10;107001;02;001;0123;4;107001;5;01; ; ;CONTA MOVIMENTO - PAGAMENTOS;2; ; ;"}));
     EXPECT_EQ(DoFundeb(meses[2].at(QStringLiteral("CTB.CSV"))),
               (QByteArrayList{"20;02;118001;118;1;754200,00;1129200,00;",
                               "21;118001;118;#;1;01; ;1;375000,00; ; ; ;",

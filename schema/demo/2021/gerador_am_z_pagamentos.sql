@@ -6,10 +6,13 @@
 -- May in the cash book (ORDCAI) on its own day, each settled by the bank
 -- that day; each commitment is paid from its own source's money.
 
--- The account, a detail per source, and its opening balances, reconciled on
--- the day.
-INSERT INTO DESCON (CONTA, EMPRESA, DB, DTLAN, CODIGO_TCE, TIPOCONTABANCARIA_MA, BANCO, AGENCIA, CONTAC, NOME_COMPLETO)
-VALUES (107001, 1, 1, '2021-01-01', '107001', 1, '001', '0123-4', '107001-5', 'CONTA MOVIMENTO – PAGAMENTOS');
+-- The account at its registered branch 0123-4 (so that January's CTB
+-- registers it), a detail per source, and its opening balances, reconciled
+-- on the day.
+INSERT INTO AGENCIA (PK_AGENCIA, DB, AGENCIA, DVAGENCIA) VALUES (107000, 1, '0123-4', NULL);
+INSERT INTO DESCON (CONTA, EMPRESA, DB, DTLAN, CODIGO_TCE, TIPOCONTABANCARIA_MA, BANCO, AGENCIA, CONTAC, NOME_COMPLETO,
+                    FK_AGENCIA)
+VALUES (107001, 1, 1, '2021-01-01', '107001', 1, '001', '0123-4', '107001-5', 'CONTA MOVIMENTO – PAGAMENTOS', 107000);
 INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, DB, BALCO_TCE, ISF, FONCODIGO, VINGRUPO)
 VALUES (107001, 1, 107001, 1, '111110600', 'F', '01', '000');
 INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, DB, BALCO_TCE, ISF, FONCODIGO, VINGRUPO)
@@ -202,7 +205,7 @@ INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, ORDCRE, F
 VALUES (107082, 107001, 3, '2021-04-30', 169253.71, 0, 1, 'COTA-PARTE DO ICMS', 21060, 107003, '2021-04-30');
 
 -- The fund's own accounts at the same branch, 23 for its 70 % (source 118)
--- and 24 for the rest (119), registered as bank accounts. Account 23 opens
+-- and 24 for the rest (119), registered as bank accounts from January. Account 23 opens
 -- the year with the 4.200,00 that backed FUNDEB's payable 12 of 2020,
 -- inscribed with cash; its cancellation of 10 March frees the money, which
 -- stays in the account. The fund returns its transfers on the days the FPM
@@ -212,9 +215,11 @@ VALUES (107082, 107001, 3, '2021-04-30', 169253.71, 0, 1, 'COTA-PARTE DO ICMS', 
 -- months sends them. The annexes' rows of 30 June (310_exercicio_2021.sql)
 -- keep the half-year: what January to April brought leaves them.
 UPDATE DESCON SET DTLAN = '2021-01-01', CODIGO_TCE = '118001', TIPOCONTABANCARIA_MA = 1, BANCO = '001',
-                  AGENCIA = '0123-4', CONTAC = '118001-0' WHERE CONTA = 23 AND DB = 1;
+                  AGENCIA = '0123-4', CONTAC = '118001-0', FK_AGENCIA = 107000,
+                  NOME_COMPLETO = 'CONTA FUNDEB – REMUNERAÇÃO DOS PROFISSIONAIS' WHERE CONTA = 23 AND DB = 1;
 UPDATE DESCON SET DTLAN = '2021-01-01', CODIGO_TCE = '119001', TIPOCONTABANCARIA_MA = 1, BANCO = '001',
-                  AGENCIA = '0123-4', CONTAC = '119001-4' WHERE CONTA = 24 AND DB = 1;
+                  AGENCIA = '0123-4', CONTAC = '119001-4', FK_AGENCIA = 107000,
+                  NOME_COMPLETO = 'CONTA FUNDEB – DEMAIS DESPESAS' WHERE CONTA = 24 AND DB = 1;
 UPDATE DESCON_DETALHE SET BALCO_TCE = '111110600', ISF = 'F' WHERE CONTA IN (23, 24) AND DB = 1;
 INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, FK_DESCON_DETALHE, DTCONCILIA)
 VALUES (107062, 23, 1, '2021-01-01', 4200, 0, 1, 'Saldo de Bancos', 23, '2021-01-01');
