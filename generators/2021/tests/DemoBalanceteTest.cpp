@@ -42,23 +42,35 @@ const ConciliacaoAM::TCamposExecucao kExecucao2021 = [] {
 // By hand, from January to May's packages: the cash as CAIXA (500,00 to
 // 2.830,40, supplied on 5 April by 107001; May's small expenses an advance
 // paid by order 1076 from 107001/100, 120,00); the banks as CTB, 107001/100
-// opening at its 3.000,00, February's and March's collections (176.300,45 +
-// 385.200,00) and January to April's FPM (4 x 1.025.575,00) less the cash's
-// 500,00: 4.666.300,45; /101 at its 2.000,00 and the months' ICMS net of
-// FUNDEB (4 x (520.102,55 - 104.020,51) = 1.664.328,16) less February's
-// payment of payable 11 of 2020 (18.500,00, order 21): 1.647.828,16; /102
-// at 5.000,00, 102001 at nil; the revenue opens at those REC sent less the
-// deductions (6.328.128,61) and takes May's 2.080,40; the suppliers
-// 6.400,00, the guarantees 3.000,00 and the expense 12.135,40 as in the 2020
-// demo; the payable of 2020 owed from the opening and settled in February,
-// the equity opening at the banks' 10.000,00 less it (8.500,00 D); the resources open at January's EMP 6.248.000,00
-// committed (March's cancellation of payable 12 of 2020, 4.200,00, is RSP's, none of the exercise's), the
-// available 10.000,00 + 6.328.128,61 less those and the payable's payment
-// (71.628,61 C, 721110000 6.319.628,61 D), closing May at a credit
-// (21.273,61) after
-// May's EMP 52.435,40 + EMP 20 250,00 + ALQ 200,00 committed, ANL 300,00 +
-// LQD 12.335,40 out; LQD + AOP 12.435,40 liquidated, ALQ + OPS 6.035,40 out
-// (6.400,00 C, the suppliers'); OPS 5.835,40 used, AOP 100,00 back.
+// opening at its 3.000,00, 60 % of February's and March's collections
+// (105.780,27 + 231.120,00) and January to April's FPM and ICMS of 100 (4 x
+// (615.345,00 + 71.697,75)) less the cash's 500,00: 3.087.571,27; /101 at
+// its 2.000,00, 25 % of the collections (44.075,11 + 96.300,00), the months'
+// ICMS of 101 net of FUNDEB (4 x (279.151,09 - 104.020,51)) and FPM of 101
+// net of FUNDEB (4 x (256.393,75 - 205.115,00)) less February's payment of
+// payable 11 of 2020 (18.500,00, order 21): 1.029.512,43; /102 at 5.000,00,
+// 15 % of the collections (26.445,07 + 57.780,00) and the FPM and ICMS of
+// 102 (4 x (153.836,25 + 169.253,71)): 1.381.584,91; the fund's 118001 at
+// payable 12's 4.200,00
+// and 4 x 375.000,00 (1.504.200,00), 119001 at 4 x 37.500,00 (150.000,00);
+// 102001 at nil; the revenue opens at those REC sent less the deductions
+// (7.157.668,61: 4 x (1.025.575,00 + 520.102,55 + 412.500,00 - 104.020,51 -
+// 205.115,00) + 176.300,45 + 385.200,00) and takes May's 2.080,40; the
+// suppliers 6.400,00, the guarantees 3.000,00 and the expense 12.135,40 as in
+// the 2020 demo; the payable of 2020 owed from the opening and settled in
+// February, the equity opening at the banks' 14.200,00 less it (4.300,00 D).
+// The resources by the account that pays them: January's EMP 6.248.000,00
+// committed, 2.480.000,00 (2103, 118) on 118001, 420.000,00 (2104, 119) on
+// 119001, the rest on 107001 (March's cancellation of payable 12 of 2020,
+// 4.200,00, is RSP's, none of the exercise's); the available 14.200,00 +
+// 7.157.668,61 less those and the payable's payment (905.368,61 C,
+// 721110000 7.153.368,61 D): 107001 10.000,00 + 5.507.668,61 - 3.348.000,00 -
+// 18.500,00 = 2.151.168,61 C, 118001 2.480.000,00 - 4.200,00 - 1.500.000,00
+// = 975.800,00 D (committed beyond the fund's cash to April), 119001
+// 420.000,00 - 150.000,00 = 270.000,00 D; May on 107001: EMP 52.435,40 + EMP
+// 20 250,00 + ALQ 200,00 committed, ANL 300,00 + LQD 12.335,40 out; LQD + AOP
+// 12.435,40 liquidated, ALQ + OPS 6.035,40 out (6.400,00 C, the suppliers');
+// OPS 5.835,40 used, AOP 100,00 back.
 TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
 {
     const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};
@@ -71,22 +83,28 @@ TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
     const QByteArray balancete = f.readAll();
     EXPECT_EQ(balancete, QByteArray("10;111110100;00000000;500,00;D;2380,40;50,00;2830,40;D;\r\n"
                                     "15;111110100;00000000;F;500,00;D;2380,40;50,00;2830,40;D;\r\n"
-                                    "10;111110600;00000000;6319128,61;D;3500,00;6535,40;6316093,21;D;\r\n"
+                                    "10;111110600;00000000;7152868,61;D;3500,00;6535,40;7149833,21;D;\r\n"
                                     "17;111110600;00000000;F;102001;100;0,00;D;1800,00;315,40;1484,60;D;\r\n"
-                                    "17;111110600;00000000;F;107001;100;4666300,45;D;1600,00;520,00;4667380,45;D;\r\n"
-                                    "17;111110600;00000000;F;107001;101;1647828,16;D;100,00;1700,00;1646228,16;D;\r\n"
-                                    "17;111110600;00000000;F;107001;102;5000,00;D;0,00;4000,00;1000,00;D;\r\n"
+                                    "17;111110600;00000000;F;107001;100;3087571,27;D;1600,00;520,00;3088651,27;D;\r\n"
+                                    "17;111110600;00000000;F;107001;101;1029512,43;D;100,00;1700,00;1027912,43;D;\r\n"
+                                    "17;111110600;00000000;F;107001;102;1381584,91;D;0,00;4000,00;1377584,91;D;\r\n"
+                                    "17;111110600;00000000;F;118001;118;1504200,00;D;0,00;0,00;1504200,00;D;\r\n"
+                                    "17;111110600;00000000;F;119001;119;150000,00;D;0,00;0,00;150000,00;D;\r\n"
                                     "10;213110100;00000000;0,00;C;6035,40;12435,40;6400,00;C;\r\n"
                                     "10;218810400;00000000;0,00;C;400,00;3400,00;3000,00;C;\r\n"
-                                    "10;231110000;00000000;8500,00;D;0,00;0,00;8500,00;D;\r\n"
+                                    "10;231110000;00000000;4300,00;D;0,00;0,00;4300,00;D;\r\n"
                                     "10;311110100;00000000;0,00;D;12335,40;200,00;12135,40;D;\r\n"
                                     "10;399110000;00000000;0,00;D;50,00;0,00;50,00;D;\r\n"
-                                    "10;411210100;00000000;6328128,61;C;0,00;2080,40;6330209,01;C;\r\n"
-                                    "10;721110000;00000000;6319628,61;D;2080,40;50,00;6321659,01;D;\r\n"
-                                    "10;821110000;00000000;71628,61;C;52735,40;2380,40;21273,61;C;\r\n"
-                                    "22;821110000;00000000;F;107001;71628,61;C;52735,40;2380,40;21273,61;C;\r\n"
+                                    "10;411210100;00000000;7157668,61;C;0,00;2080,40;7159749,01;C;\r\n"
+                                    "10;721110000;00000000;7153368,61;D;2080,40;50,00;7155399,01;D;\r\n"
+                                    "10;821110000;00000000;905368,61;C;52735,40;2380,40;855013,61;C;\r\n"
+                                    "22;821110000;00000000;F;107001;2151168,61;C;52735,40;2380,40;2100813,61;C;\r\n"
+                                    "22;821110000;00000000;F;118001;975800,00;D;0,00;0,00;975800,00;D;\r\n"
+                                    "22;821110000;00000000;F;119001;270000,00;D;0,00;0,00;270000,00;D;\r\n"
                                     "10;821120000;00000000;6248000,00;C;12635,40;52885,40;6288250,00;C;\r\n"
-                                    "22;821120000;00000000;F;107001;6248000,00;C;12635,40;52885,40;6288250,00;C;\r\n"
+                                    "22;821120000;00000000;F;107001;3348000,00;C;12635,40;52885,40;3388250,00;C;\r\n"
+                                    "22;821120000;00000000;F;118001;2480000,00;C;0,00;0,00;2480000,00;C;\r\n"
+                                    "22;821120000;00000000;F;119001;420000,00;C;0,00;0,00;420000,00;C;\r\n"
                                     "10;821130000;00000000;0,00;C;6035,40;12435,40;6400,00;C;\r\n"
                                     "22;821130000;00000000;F;107001;0,00;C;6035,40;12435,40;6400,00;C;\r\n"
                                     "10;821140000;00000000;0,00;C;100,00;5835,40;5735,40;C;\r\n"
@@ -148,6 +166,81 @@ TEST_F(DemoBalancete2021, MarchCancelsThePayableOf2020InItsOwnFile)
                          "CANCELAMENTO - OBRIGACAO NAO CONFIRMADA;DECRETO 12/2021;08032021;\r\n"
                          "21;1;118;4200,00;\r\n"));
     EXPECT_EQ(meses[2].at(QStringLiteral("ANL.CSV")), QByteArray("99;\r\n"));
+    EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
+}
+
+// The lines of `arquivo` of the fund's accounts 118001 and 119001, the
+// movement codes (field 4 of a record 21, field 2 of a record 22) blanked.
+QByteArrayList DoFundeb(const QByteArray& arquivo)
+{
+    QByteArrayList r;
+    for (const QByteArray& l : DemoAno2021::Linhas(arquivo)) {
+        QByteArrayList campos = l.split(';');
+        const QByteArray tipo = campos.value(0);
+        if (tipo == "21" && campos.size() > 3)
+            campos[3] = "#";
+        if (tipo == "22" && campos.size() > 1)
+            campos[1] = "#";
+        const QByteArray linha = campos.join(';');
+        if (linha.contains(";118001;") || linha.contains(";119001;")
+            || (tipo == "22" && (linha.contains(";118;") || linha.contains(";119;"))))
+            r << linha;
+    }
+    return r;
+}
+
+// March by hand, field by field against the year's REC and CTB: the
+// property tax of 385.200,00 and the FPM's quota of 1.025.575,00 split as
+// the budget splits them (60 % to 100, 25 % to 101, 15 % to 102: 231.120,00,
+// 96.300,00, 57.780,00 and 615.345,00, 256.393,75, 153.836,25); the ICMS's
+// 520.102,55 as the budget's ICMS lines divide it (71.697,75 to 100,
+// 279.151,09 to 101, 169.253,71 to 102); the fund's return of 412.500,00
+// (375.000,00 to 118, 37.500,00 to 119); then the FUNDEB deductions (95) of
+// the FPM (20 %, 205.115,00) and of the ICMS (104.020,51), both from 101.
+// The fund's accounts, registered in January with the payments account
+// (CTB 10, checked against the CTB table: code, body, bank, agency and its
+// digit, number and its digit, type, investment, sequence, name, agreement),
+// receive their returns by receipt order: 118001 opens March at payable 12
+// of 2020's 4.200,00 and two returns (754.200,00), 119001 at two
+// (75.000,00).
+TEST_F(DemoBalancete2021, EachQuotaBeforeMayGivesTheFundItsFifthAndTheFundReturnsToItsAccounts)
+{
+    const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};
+    const std::unique_ptr<TdmGera2021> dm =
+        Ano2021::Modulo(g, c, QStringLiteral("2021"), saida.path() + QLatin1Char('/'));
+    const std::vector<ConciliacaoAM::TArquivos> meses = ConciliacaoAM::Livros_Anteriores(*dm, g, TdmGera2021::tAM, {"REC", "CTB"});
+    ASSERT_EQ(meses.size(), size_t(4));
+    EXPECT_EQ(meses[2].at(QStringLiteral("REC.CSV")), QByteArray("10;1;02;2; ;11180111;2; ;3;385200,00;\r\n"
+                                                                 "11;1;100; ; ; ; ;231120,00;\r\n"
+                                                                 "11;1;101; ; ; ; ;96300,00;\r\n"
+                                                                 "11;1;102; ; ; ; ;57780,00;\r\n"
+                                                                 "10;2;02;2; ;17180121;2; ;3;1025575,00;\r\n"
+                                                                 "11;2;100; ; ; ; ;615345,00;\r\n"
+                                                                 "11;2;101; ; ; ; ;256393,75;\r\n"
+                                                                 "11;2;102; ; ; ; ;153836,25;\r\n"
+                                                                 "10;3;02;2; ;17280111;2; ;3;520102,55;\r\n"
+                                                                 "11;3;100; ; ; ; ;71697,75;\r\n"
+                                                                 "11;3;101; ; ; ; ;279151,09;\r\n"
+                                                                 "11;3;102; ; ; ; ;169253,71;\r\n"
+                                                                 "10;4;02;2; ;17580111;2; ;3;412500,00;\r\n"
+                                                                 "11;4;118; ; ; ; ;375000,00;\r\n"
+                                                                 "11;4;119; ; ; ; ;37500,00;\r\n"
+                                                                 "10;5;02;1;95;17180121;2; ;3;205115,00;\r\n"
+                                                                 "11;5;101; ; ; ; ;205115,00;\r\n"
+                                                                 "10;6;02;1;95;17280111;2; ;3;104020,51;\r\n"
+                                                                 "11;6;101; ; ; ; ;104020,51;\r\n"));
+    // January registers the accounts opened on 01/01 at their branch, by account number (23, 24, 107001).
+    EXPECT_EQ(DemoAno2021::Linhas(meses[0].at(QStringLiteral("CTB.CSV"))).mid(0, 3),
+              (QByteArrayList{"10;118001;02;001;0123;4;118001;0;01; ; ;CONTA FUNDEB - REMUNERACAO DOS PROFISSIONAIS;2; ; ;",
+                              "10;119001;02;001;0123;4;119001;4;01; ; ;CONTA FUNDEB - DEMAIS DESPESAS;2; ; ;",
+                              "10;107001;02;001;0123;4;107001;5;01; ; ;CONTA MOVIMENTO - PAGAMENTOS;2; ; ;"}));
+    EXPECT_EQ(DoFundeb(meses[2].at(QStringLiteral("CTB.CSV"))),
+              (QByteArrayList{"20;02;118001;118;1;754200,00;1129200,00;",
+                              "21;118001;118;#;1;01; ;1;375000,00; ; ; ;",
+                              "22;#;2; ;17580111;118;1;375000,00;",
+                              "20;02;119001;119;1;75000,00;112500,00;",
+                              "21;119001;119;#;1;01; ;1;37500,00; ; ; ;",
+                              "22;#;2; ;17580111;119;1;37500,00;"}));
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
 }
 

@@ -5,6 +5,7 @@
 #include "generators/common/testkit/ExercicioTresDigitos.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace DemoDemonstracoes2021Test_ {
 
@@ -28,9 +29,9 @@ TEST_F(DemoDezembro2021, TheExercisesStatementsAreCopiedWithoutALogRow)
         int linhas;
         bool ultimaComFim;
     };
-    // BO: three phases of 10, 20 and 30; BP: the surplus with three sources,
-    // the zero rows of 118 and 231 left out, so the last line keeps its end.
-    for (const Caso& c : {Caso{"IDE", 1, false}, Caso{"BO", 11, false}, Caso{"BF", 2, false}, Caso{"BP", 10, true},
+    // BO: three phases of 10, 20 and 30; BP: the surplus with five sources,
+    // the zero row of 231 left out, so the last line keeps its end.
+    for (const Caso& c : {Caso{"IDE", 1, false}, Caso{"BO", 11, false}, Caso{"BF", 2, false}, Caso{"BP", 12, true},
                           Caso{"DVP", 3, false}, Caso{"DFC", 11, false}}) {
         const auto [bytes, log] = Demonstracao(c.arquivo);
         EXPECT_EQ(Linhas(bytes).size(), c.linhas) << c.arquivo << "\n" << bytes.toStdString();
@@ -38,13 +39,17 @@ TEST_F(DemoDezembro2021, TheExercisesStatementsAreCopiedWithoutALogRow)
         EXPECT_EQ(log, QByteArray()) << c.arquivo;
     }
     const QByteArrayList bp = Linhas(Demonstracao("BP").first);
-    ASSERT_EQ(bp.size(), 10);
+    ASSERT_EQ(bp.size(), 12);
     // Eleven assets and their total.
     EXPECT_EQ(bp[0].count(';'), 13) << bp[0].toStdString();
-    EXPECT_EQ(bp[7], QByteArray("71;100;4669900,45;"));
-    // The education's: the months' ICMS net of FUNDEB less the payable of 2020 paid in February.
-    EXPECT_EQ(bp[8], QByteArray("71;101;1646228,16;"));
-    EXPECT_EQ(bp[9], QByteArray("71;102;1000,00;"));
+    // The banks by source as May's trial balance: the ordinary resources the rest of the surplus; the education's
+    // its parts of the taxes, ICMS and FPM net of FUNDEB less the payable of 2020 paid in February; the health's its
+    // parts less the consortium's 4.000,00; the fund's accounts their returns, 118 with payable 12 of 2020's 4.200,00.
+    EXPECT_EQ(bp[7], QByteArray("71;100;3091171,27;"));
+    EXPECT_EQ(bp[8], QByteArray("71;101;1027912,43;"));
+    EXPECT_EQ(bp[9], QByteArray("71;102;1377584,91;"));
+    EXPECT_EQ(bp[10], QByteArray("71;118;1504200,00;"));
+    EXPECT_EQ(bp[11], QByteArray("71;119;150000,00;"));
 }
 
 // With the exercise 2020 beside it, as scripts/demo --ano 2021 opens it, the
@@ -66,25 +71,86 @@ TEST_F(DemoDezembro2021, ThePayablesWithoutCashFindThePreviousExerciseWithoutALo
 
 TEST_F(DemoDezembro2021, TheStatementsAreOneExerciseThatCloses)
 {
-    // BO's totals their lines', the balance sheet's 6.409.128,61 of assets its 20.000,00 of liabilities and
-    // 6.389.128,61 of equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's
-    // May trial balance's (cash 2.830,40, banks 6.316.093,21, February's payment of payable 11 of 2020 out).
+    // BO's totals their lines', the balance sheet's 7.242.868,61 of assets its 20.000,00 of liabilities and
+    // 7.222.868,61 of equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's
+    // May trial balance's (cash 2.830,40, banks 7.149.833,21, the fund's accounts in, February's payment of payable
+    // 11 of 2020 out).
     EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").first, Demonstracao("BP").first, Demonstracao("DVP").first,
-                                           631892361, ExercicioTresDigitos::Demonstracoes(11, 24)),
+                                           715266361, ExercicioTresDigitos::Demonstracoes(11, 24)),
               QStringList());
 }
 
 // By hand: BF's receipts 90.500,00 of revenue (60.500,00 ordinary, 20.000,00 education, 10.000,00 health),
-// 4.500,00 of payables inscribed and 1.500,00 of deposits on an opening cash of 6.321.923,61 are 6.418.423,61, its
-// payments 78.000,00 committed (48.000,00, 20.000,00, 10.000,00) and 3.000,00 of earlier payables with the closing
-// cash 6.337.423,61, BP's; DFC's operating 92.000,00 - 71.500,00 and investing -5.000,00 generate 15.500,00 from
-// 6.321.923,61 to 6.337.423,61; BP's financial assets 6.341.628,61 less 6.000,00 are the surplus 6.335.628,61,
-// 6.334.228,61 of 100, 400,00 of 101 and 1.000,00 of 102, as the May trial balance's banks by source.
+// 4.500,00 of payables inscribed and 1.500,00 of deposits on an opening cash of 7.155.663,61 are 7.252.163,61, its
+// payments 78.000,00 committed (48.000,00, 20.000,00, 10.000,00) and 21.500,00 of earlier payables with the closing
+// cash 7.152.663,61, BP's; DFC's operating 2.000,00 and investing -5.000,00 generate -3.000,00 from 7.155.663,61 to
+// 7.152.663,61; BP's financial assets 7.156.868,61 less 6.000,00 are the surplus 7.150.868,61, 3.091.171,27 of
+// 100, 1.027.912,43 of 101, 1.377.584,91 of 102, 1.504.200,00 of 118 and 150.000,00 of 119.
+// BO's phases: each phase's revenue is its expense and surplus (14.699.000,00, 14.701.000,00 + 0,00 of earlier
+// balances = 14.701.000,00 with the phase's 2.000,00, 90.500,00); DFC's operating 92.000,00 - 90.000,00 = 2.000,00.
 TEST_F(DemoDezembro2021, TheCashFlowsAndTheSurplusAreTheBalanceSheets)
 {
-    EXPECT_EQ(ConciliacaoAM::Fluxos(Demonstracao("BF").first, Demonstracao("DFC").first, Demonstracao("BP").first,
-                                    ExercicioTresDigitos::kFluxos, ExercicioTresDigitos::Demonstracoes(11, 24)),
+    ConciliacaoAM::TCamposFluxos campos = ExercicioTresDigitos::Fluxos_Com_Orcamento(11, 4);
+    campos.boSaldos = 3;
+    EXPECT_EQ(ConciliacaoAM::Fluxos(Demonstracao("BF").first, Demonstracao("DFC").first, Demonstracao("BP").first, campos,
+                                    ExercicioTresDigitos::Demonstracoes(11, 24), Demonstracao("BO").first),
               QStringList());
+}
+
+// An amount of the files ("1234,56") in cents.
+qint64 Centavos(const QByteArray& valor)
+{
+    return qRound64(QString::fromLatin1(valor).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 100);
+}
+
+// The fields of `registro`'s lines of `arquivo` by their phase (BO's second field).
+std::map<QByteArray, QByteArrayList> Por_Fase(const QByteArray& arquivo, const QByteArray& registro)
+{
+    std::map<QByteArray, QByteArrayList> r;
+    for (const QByteArray& l : Linhas(arquivo))
+        if (l.startsWith(registro + ';'))
+            r[l.split(';').value(1)] = l.split(';');
+    return r;
+}
+
+// BO's initial phase is the budget law the planning package sends: its revenue by the natures' categories of IP's
+// REC (taxes 11, patrimonial 13, current transfers 17, each net of its deductions), its expense by the groups of
+// DSP's elements (personnel 31, interest 32, other current 33, investments 44), the totals the law's 14.699.000,00.
+// The updated phase adds May's re-estimate of the property tax (2.000,00, its surplus) and decree 0031's 12.000,00
+// moved from services (33) to equipment (44): by hand 1.342.000,00 of taxes, 2.295.000,00 and 468.000,00.
+TEST_F(DemoDezembro2021, TheBudgetPhasesAreTheLawsAndItsChanges)
+{
+    std::map<int, qint64> receita, despesa;
+    for (const QByteArray& l : Linhas(Escreve(TCasoMes{"IP", "REC", "demo", "01"}).first)) {
+        const QByteArrayList c = l.split(';');
+        if (c.value(0) == "10")
+            receita[c.value(5).left(2).toInt()] += Centavos(c.value(7));
+    }
+    for (const QByteArray& l : Linhas(Escreve(TCasoMes{"IP", "DSP", "demo", "01"}).first)) {
+        const QByteArrayList c = l.split(';');
+        if (c.value(0) == "10")
+            despesa[c.value(9).left(2).toInt()] += Centavos(c.value(10));
+    }
+    const QByteArray bo = Demonstracao("BO").first;
+    const auto bo10 = Por_Fase(bo, "10"), bo30 = Por_Fase(bo, "30");
+    ASSERT_TRUE(bo10.count("1") && bo10.count("2") && bo30.count("1") && bo30.count("2")) << bo.toStdString();
+    // Taxes, patrimonial, current transfers and the total; personnel, interest, other current, investments and the
+    // total.
+    EXPECT_EQ(Centavos(bo10.at("1")[2]), receita[11]);
+    EXPECT_EQ(Centavos(bo10.at("1")[4]), receita[13]);
+    EXPECT_EQ(Centavos(bo10.at("1")[8]), receita[17]);
+    EXPECT_EQ(Centavos(bo10.at("1")[21]), Q_INT64_C(1469900000));
+    EXPECT_EQ(Centavos(bo30.at("1")[2]), despesa[31]);
+    EXPECT_EQ(Centavos(bo30.at("1")[3]), despesa[32]);
+    EXPECT_EQ(Centavos(bo30.at("1")[4]), despesa[33]);
+    EXPECT_EQ(Centavos(bo30.at("1")[5]), despesa[44]);
+    EXPECT_EQ(Centavos(bo30.at("1")[15]), Q_INT64_C(1469900000));
+    EXPECT_EQ(bo10.at("2")[2], QByteArray("1342000,00"));
+    EXPECT_EQ(bo10.at("2")[21], QByteArray("14701000,00"));
+    EXPECT_EQ(bo30.at("2")[4], QByteArray("2295000,00"));
+    EXPECT_EQ(bo30.at("2")[5], QByteArray("468000,00"));
+    EXPECT_EQ(bo30.at("2")[14], QByteArray("2000,00"));
+    EXPECT_EQ(bo30.at("2")[15], QByteArray("14701000,00"));
 }
 
 // Each identity on a small exercise: BF's opening cash 100,00 with 50,00 in and 30,00 out closes at 120,00, as DFC
@@ -114,6 +180,15 @@ TEST(Fluxos2021, EachStatementThatDoesNotCloseIsTold)
     };
     for (const auto& c : casos)
         EXPECT_TRUE(fluxos(c.bf, c.dfc, c.bp).contains(c.diferenca)) << fluxos(c.bf, c.dfc, c.bp).join(QLatin1Char('\n')).toStdString();
+    // BO's phase whose revenue (10's 21st field) and earlier balances (20's 3rd) are not its expense and surplus
+    // (30's 15th).
+    ConciliacaoAM::TCamposFluxos comBo = ExercicioTresDigitos::Fluxos_Com_Orcamento(11, 4);
+    comBo.boSaldos = 3;
+    const QByteArray bo = "10;1;" + QByteArray("0;").repeated(19) + "100,00;\r\n20;1;0;0;\r\n30;1;" + QByteArray("0;").repeated(13);
+    const QByteArray dfc11 = "10;0;0;0;0;0;0;0;0;0;0;50,00;\r\n20;0;0;0;0;30,00;\r\n" + dfc;
+    EXPECT_EQ(ConciliacaoAM::Fluxos(bf10 + bf20, dfc11, bp, comBo, lugares, bo + "100,00;\r\n"), QStringList());
+    EXPECT_EQ(ConciliacaoAM::Fluxos(bf10 + bf20, dfc11, bp, comBo, lugares, bo + "90,00;\r\n"),
+              QStringList{QStringLiteral("BO phase 1: revenue and earlier balances 100,00, expense and surplus 90,00")});
 }
 
 } // namespace DemoDemonstracoes2021Test_

@@ -9,15 +9,18 @@
 
 namespace DemoPlanejamento2021Test_ {
 
-// The budget law's forecast, by hand (IPTU 740.000,00 and ISS 480.000,00,
-// their ordinary part with May's ordinary cards of 400.000,00 and
-// 300.000,00; the FPM 8.500.000,00 60/25/15 % less 1.700.000,00 from
+// The budget law's forecast, by hand (the IRRF withheld 120.000,00 60/25/15
+// %; IPTU 740.000,00 and ISS 480.000,00, their ordinary part with May's
+// ordinary cards of 400.000,00 and 300.000,00; the yields of the fund's
+// account 6.000,00; the FPM 8.500.000,00 60/25/15 % less 1.700.000,00 from
 // education; the VAAT complement 70.000,00 and 38.000,00; the ICMS
 // 4.425.000,00 less 885.000,00; the FUNDEB's transfers 2.480.000,00 and
-// 425.000,00: 14.573.000,00 net), keyed as ExercicioTresDigitos::Previsao_Plano.
+// 425.000,00: 14.699.000,00 net), keyed as ExercicioTresDigitos::Previsao_Plano.
 std::map<QString, qint64> Previsao_Da_Lei()
 {
     const std::pair<const char*, qint64> linhas[] = {
+        {"2;11130311;100", 7200000},    {"2;11130311;101", 3000000},    {"2;11130311;102", 1800000},
+        {"2;13210011;118", 600000},
         {"2;11180111;100", 48400000},   {"2;11180111;101", 16000000},   {"2;11180111;102", 9600000},
         {"2;11180231;100", 32800000},   {"2;11180231;101", 9500000},    {"2;11180231;102", 5700000},
         {"2;17180121;100", 510000000},  {"2;17180121;101", 212500000},  {"2;17180121;102", 127500000},
@@ -74,12 +77,12 @@ TEST_F(DemoPlanejamento2021, TheBudgetGoesOutWithItsSourcesAndTheRevenueForecast
     // administration's services in 02.42, the chamber's personnel in its
     // unit 01.01 (its body 01).
     EXPECT_EQ(Linhas(TCasoMes{"IP", "DSP", "demo", "01"}).first,
-              (QByteArrayList{"10;1;02;02001;04;122;0002;2005; ;319011;4280000,00;", "11;1;100;4280000,00;",
+              (QByteArrayList{"10;1;02;02001;04;122;0002;2005; ;319011;4352000,00;", "11;1;100;4352000,00;",
                               "10;2;02;02001;04;122;0002;2005; ;339030;730000,00;", "11;2;100;700000,00;",
                               "11;2;101;30000,00;",
                               "10;3;02;02001;04;122;0002;2005; ;339039;236000,00;", "11;3;100;236000,00;",
-                              "10;4;02;02001;12;361;0012;2012; ;319011;4140000,00;", "11;4;101;1590000,00;",
-                              "11;4;118;2480000,00;", "11;4;166;70000,00;",
+                              "10;4;02;02001;12;361;0012;2012; ;319011;4176000,00;", "11;4;101;1620000,00;",
+                              "11;4;118;2486000,00;", "11;4;166;70000,00;",
                               "10;5;02;02001;12;361;0012;2012; ;319013;240000,00;", "11;5;101;240000,00;",
                               "10;6;02;02001;12;365;0013;2013; ;339030;463000,00;", "11;6;119;425000,00;",
                               "11;6;167;38000,00;",
@@ -89,46 +92,51 @@ TEST_F(DemoPlanejamento2021, TheBudgetGoesOutWithItsSourcesAndTheRevenueForecast
                               "10;10;02;02005;04;123;0015;2015; ;339039;0,00;", "11;10;100;0,00;",
                               "10;11;02;02005;04;123;0015;2015; ;449052;96000,00;", "11;11;100;96000,00;",
                               "10;12;02;02041;10;301;0020;1015; ;449052;360000,00;", "11;12;102;360000,00;",
-                              "10;13;02;02041;10;301;0020;2030; ;319011;2000000,00;", "11;13;102;2000000,00;",
+                              "10;13;02;02041;10;301;0020;2030; ;319011;2018000,00;", "11;13;102;2018000,00;",
                               "10;14;02;02041;10;301;0020;2030; ;339039;460000,00;", "11;14;102;460000,00;",
                               "10;15;02;02041;10;302;0020;2040; ;337170;48000,00;", "11;15;102;48000,00;",
                               "10;16;02;02042;04;122;0002;2005; ;339039;60000,00;", "11;16;100;60000,00;",
                               "10;17;01;01001;01;031;0001;2002; ;319011;610000,00;", "11;17;100;610000,00;"}));
-    // The property and service taxes and the FPM and ICMS shares, each 60%
-    // ordinary (100), 25% education (101) and 15% health (102), the taxes'
-    // ordinary part with May's ordinary cards (400.000,00 and 300.000,00), the
-    // FPM what the year collects (8.500.000,00), but the ICMS
+    // The IRRF withheld, the property and service taxes and the FPM and ICMS
+    // shares, each 60% ordinary (100), 25% education (101) and 15% health
+    // (102), the taxes' ordinary part with May's ordinary cards (400.000,00
+    // and 300.000,00), the FPM what the year collects (8.500.000,00), but the ICMS
     // that also funds the January commitments of education, health and the
     // chamber; the FPM's and the ICMS's FUNDEB deductions, negative, under
     // education, named by the court's text of their natures; the VAAT
-    // complement (166, 167) and the FUNDEB transfers (118, 119). Each
-    // source's forecast is its appropriations: 100 6.522.000,00, 101
-    // 2.170.000,00, 102 2.868.000,00, 118 2.480.000,00, 119 425.000,00, 166
-    // 70.000,00, 167 38.000,00.
+    // complement (166, 167), the FUNDEB transfers (118, 119) and the yields of
+    // the fund's account (118). Each source's forecast is its appropriations:
+    // 100 6.594.000,00, 101 2.200.000,00, 102 2.886.000,00, 118 2.486.000,00,
+    // 119 425.000,00, 166 70.000,00, 167 38.000,00; the IRRF's and the yields'
+    // parts on the personnel lines of 2005, 2012 and 2030.
     EXPECT_EQ(Linhas(TCasoMes{"IP", "REC", "demo", "01"}).first,
-              (QByteArrayList{"10;1;02;2; ;11180111;IPTU - PRINCIPAL;740000,00;", "11;1;100;484000,00;",
-                              "11;1;101;160000,00;", "11;1;102;96000,00;",
-                              "10;2;02;2; ;11180231;ISS - PRINCIPAL;480000,00;", "11;2;100;328000,00;",
-                              "11;2;101;95000,00;", "11;2;102;57000,00;",
-                              "10;3;02;2; ;17180121;COTA-PARTE DO FPM - COTA MENSAL - PRINCIPAL;8500000,00;",
-                              "11;3;100;5100000,00;", "11;3;101;2125000,00;", "11;3;102;1275000,00;",
-                              "10;4;02;1;95;17180121;DEDUCAO DE RECEITA PARA FORMACAO DO FUNDEB - FPM;-1700000,00;",
-                              "11;4;101;-1700000,00;",
-                              "10;5;02;2; ;17180911;COMPLEMENTACAO DA UNIAO AO FUNDEB - VAAT - PRINCIPAL;108000,00;",
-                              "11;5;166;70000,00;", "11;5;167;38000,00;",
-                              "10;6;02;2; ;17280111;COTA-PARTE DO ICMS - PRINCIPAL;4425000,00;",
-                              "11;6;100;610000,00;", "11;6;101;2375000,00;", "11;6;102;1440000,00;",
-                              "10;7;02;1;95;17280111;DEDUCAO DE RECEITA PARA FORMACAO DO FUNDEB - ICMS;-885000,00;",
-                              "11;7;101;-885000,00;",
-                              "10;8;02;2; ;17580111;TRANSFERENCIAS DO FUNDEB - PRINCIPAL;2905000,00;",
-                              "11;8;118;2480000,00;", "11;8;119;425000,00;"}));
+              (QByteArrayList{"10;1;02;2; ;11130311;IRRF - TRABALHO - PRINCIPAL;120000,00;", "11;1;100;72000,00;",
+                              "11;1;101;30000,00;", "11;1;102;18000,00;",
+                              "10;2;02;2; ;11180111;IPTU - PRINCIPAL;740000,00;", "11;2;100;484000,00;",
+                              "11;2;101;160000,00;", "11;2;102;96000,00;",
+                              "10;3;02;2; ;11180231;ISS - PRINCIPAL;480000,00;", "11;3;100;328000,00;",
+                              "11;3;101;95000,00;", "11;3;102;57000,00;",
+                              "10;4;02;2; ;13210011;RENDIMENTOS DE APLICACAO FINANCEIRA - FUNDEB;6000,00;",
+                              "11;4;118;6000,00;",
+                              "10;5;02;2; ;17180121;COTA-PARTE DO FPM - COTA MENSAL - PRINCIPAL;8500000,00;",
+                              "11;5;100;5100000,00;", "11;5;101;2125000,00;", "11;5;102;1275000,00;",
+                              "10;6;02;1;95;17180121;DEDUCAO DE RECEITA PARA FORMACAO DO FUNDEB - FPM;-1700000,00;",
+                              "11;6;101;-1700000,00;",
+                              "10;7;02;2; ;17180911;COMPLEMENTACAO DA UNIAO AO FUNDEB - VAAT - PRINCIPAL;108000,00;",
+                              "11;7;166;70000,00;", "11;7;167;38000,00;",
+                              "10;8;02;2; ;17280111;COTA-PARTE DO ICMS - PRINCIPAL;4425000,00;",
+                              "11;8;100;610000,00;", "11;8;101;2375000,00;", "11;8;102;1440000,00;",
+                              "10;9;02;1;95;17280111;DEDUCAO DE RECEITA PARA FORMACAO DO FUNDEB - ICMS;-885000,00;",
+                              "11;9;101;-885000,00;",
+                              "10;10;02;2; ;17580111;TRANSFERENCIAS DO FUNDEB - PRINCIPAL;2905000,00;",
+                              "11;10;118;2480000,00;", "11;10;119;425000,00;"}));
     // The targets by two months, every nature's (the deductions negative):
-    // 196.000 + 2.292.000, 229.000 + 2.292.000, 96.000 + 2.292.000, 83.000 +
-    // 2.292.000, 73.000 + 2.292.000 and 63.000 + 2.373.000 (ISS 80.000, FPM
-    // net 1.120.000 or 1.200.000, VAAT 18.000, ICMS net 590.000, FUNDEB
-    // 484.000 or 485.000), 14.573.000,00.
+    // 196.000 + 2.313.000, 229.000 + 2.313.000, 96.000 + 2.313.000, 83.000 +
+    // 2.313.000, 73.000 + 2.313.000 and 63.000 + 2.394.000 (IRRF 20.000, ISS
+    // 80.000, yields 1.000, FPM net 1.120.000 or 1.200.000, VAAT 18.000, ICMS
+    // net 590.000, FUNDEB 484.000 or 485.000), 14.699.000,00.
     EXPECT_EQ(Linhas(TCasoMes{"IP", "MTBIARREC", "demo", "01"}).first,
-              (QByteArrayList{"2488000,00;2521000,00;2388000,00;2375000,00;2365000,00;2436000,00;"}));
+              (QByteArrayList{"2509000,00;2542000,00;2409000,00;2396000,00;2386000,00;2457000,00;"}));
 }
 
 // The planning package is the budget the year executes: per nature and
