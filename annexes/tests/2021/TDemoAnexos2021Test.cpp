@@ -4,6 +4,7 @@
 #include "annexes/2021/TdmAnexos2021.h"
 
 #include "annexes/tests/2021/BaseAnexos2021.h"
+#include "annexes/tests/2021/FundebDemo2021.h"
 #include "annexes/tests/2024/ValoresDemo.h"
 #include "core/testkit/FixturaDemo.h"
 #include "core/testkit/TestInstalacao.h"
@@ -54,23 +55,14 @@ TEST_F(DemoAnexos2021, TheFundebsYearIsCommittedInJanuaryAndItsReturnsReachItsAc
 {
     struct Caso {
         QDate fim;
-        const char *receita, *caixa, *semCaixa, *comCaixa;
+        FundebDemo2021::TPeriodo periodo;
     };
-    for (const Caso& c : {Caso{QDate(2021, 2, 28), "825000", "829200", "1725800|345000|2070800|70000|38000|108000",
-                               "754200|75000|829200|0|0|0"},
-                          Caso{QDate(2021, 4, 30), "1650000", "1654200", "975800|270000|1245800|70000|38000|108000",
-                               "1504200|150000|1654200|0|0|0"}}) {
+    for (const Caso& c : {Caso{QDate(2021, 2, 28), {"825000", "829200", "1725800|345000|2070800|70000|38000|108000",
+                                                 "754200|75000|829200|0|0|0"}},
+                          Caso{QDate(2021, 4, 30), {"1650000", "1654200", "975800|270000|1245800|70000|38000|108000",
+                                                 "1504200|150000|1654200|0|0|0"}}}) {
         SCOPED_TRACE(c.fim.toString(Qt::ISODate).toStdString());
-        const std::map<QString, QString> v = valores(c.fim);
-        EXPECT_EQ(v.at(QStringLiteral("1.1")), QLatin1String(c.receita));
-        EXPECT_EQ(v.at(QStringLiteral("5")), QLatin1String(c.receita));
-        EXPECT_EQ(v.at(QStringLiteral("2.1")), QLatin1String("0"));
-        EXPECT_EQ(v.at(QStringLiteral("36.1")), QLatin1String(c.caixa));
-        EXPECT_EQ(v.at(QStringLiteral("36.2")), QLatin1String("0"));
-        EXPECT_EQ(v.at(QStringLiteral("8")), QLatin1String("2480000|420000|2900000|70000|38000|108000"));
-        EXPECT_EQ(v.at(QStringLiteral("11")), QLatin1String(c.semCaixa));
-        EXPECT_EQ(v.at(QStringLiteral("12")), QLatin1String("0|0|0|0|0|0"));
-        EXPECT_EQ(v.at(QStringLiteral("13")), QLatin1String(c.comCaixa));
+        FundebDemo2021::Confere(valores(c.fim), c.periodo);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "annexes/2022/TdmAnexos2022.h"
 
 #include "annexes/tests/2022/BaseAnexos2022.h"
+#include "annexes/tests/2021/FundebDemo2021.h"
 #include "annexes/tests/2024/ValoresDemo.h"
 #include "core/testkit/FixturaDemo.h"
 #include "core/testkit/TestInstalacao.h"
@@ -42,22 +43,14 @@ TEST_F(DemoAnexos2022, TheFundsReturnsReachItsAccountFromJanuary)
 {
     struct Caso {
         QDate fim;
-        const char *receita, *caixa, *semCaixa, *caixaPorFonte;
+        FundebDemo2021::TPeriodo periodo;
     };
-    for (const Caso& c : {Caso{QDate(2022, 2, 28), "484000", "488200", "2063800|348000|2411800|70000|38000|108000",
-                               "416200|72000|488200|0|0|0"},
-                          Caso{QDate(2022, 4, 30), "968000", "972200", "1651800|276000|1927800|70000|38000|108000",
-                               "828200|144000|972200|0|0|0"}}) {
+    for (const Caso& c : {Caso{QDate(2022, 2, 28), {"484000", "488200", "2063800|348000|2411800|70000|38000|108000",
+                                                 "416200|72000|488200|0|0|0"}},
+                          Caso{QDate(2022, 4, 30), {"968000", "972200", "1651800|276000|1927800|70000|38000|108000",
+                                                 "828200|144000|972200|0|0|0"}}}) {
         SCOPED_TRACE(c.fim.toString(Qt::ISODate).toStdString());
-        const std::map<QString, QString> v = valores(c.fim);
-        EXPECT_EQ(v.at(QStringLiteral("1.1")), QLatin1String(c.receita));
-        EXPECT_EQ(v.at(QStringLiteral("5")), QLatin1String(c.receita));
-        EXPECT_EQ(v.at(QStringLiteral("36.1")), QLatin1String(c.caixa));
-        EXPECT_EQ(v.at(QStringLiteral("36.2")), QLatin1String("0"));
-        EXPECT_EQ(v.at(QStringLiteral("8")), QLatin1String("2480000|420000|2900000|70000|38000|108000"));
-        EXPECT_EQ(v.at(QStringLiteral("11")), QLatin1String(c.semCaixa));
-        EXPECT_EQ(v.at(QStringLiteral("12")), QLatin1String("0|0|0|0|0|0"));
-        EXPECT_EQ(v.at(QStringLiteral("13")), QLatin1String(c.caixaPorFonte));
+        FundebDemo2021::Confere(valores(c.fim), c.periodo);
     }
 }
 
