@@ -36,6 +36,29 @@ std::map<QString, qint64> Previsao_Da_Lei()
     return lei;
 }
 
+// The budget law's appropriations by unit, programme and action, by hand:
+// 2020's a year earlier (the administration's 2005 4.642.000,00, the
+// schools' services 1.030.000,00 and personnel 1.400.000,00, their actions
+// 2020 and 2021 as the rows a year back number them, the
+// crèches' materials 2013 120.000,00, the health fund's equipment 1015
+// 378.000,00, consortium 2040 48.000,00 and primary care 2031 1.626.000,00,
+// the council's services 2005 60.000,00, the finance secretariat's 2015
+// 636.000,00) and the schools' works of the FUNDEF court orders 1019
+// 25.000,00: 9.965.000,00, keyed as ExercicioTresDigitos::Dotacao_Plano.
+std::map<QString, qint64> Dotacao_Da_Lei()
+{
+    const std::pair<const char*, qint64> linhas[] = {
+        {"02001;0002;2005", 464200000}, {"02001;0012;2020", 103000000}, {"02001;0012;2021", 140000000},
+        {"02001;0013;2013", 12000000},  {"02041;0020;1015", 37800000},  {"02041;0020;2040", 4800000},
+        {"02041;0010;2031", 162600000}, {"02042;0002;2005", 6000000},   {"02005;0015;2015", 63600000},
+        {"02001;0012;1019", 2500000},
+    };
+    std::map<QString, qint64> lei;
+    for (const auto& [chave, valor] : linhas)
+        lei[QLatin1String(chave)] = valor;
+    return lei;
+}
+
 struct DemoPlanejamento2019 : DemoAno2019::Maio {
     // The file of the case, its lines without CR LF, and the log rows.
     std::pair<QByteArrayList, QByteArray> Linhas(const TCasoMes& c)
@@ -83,13 +106,19 @@ TEST_F(DemoPlanejamento2019, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
 // source REC's forecast is the revenue allocations', the FUNDEB taking a
 // fifth of the FPM and of the ICMS on both sides, the court orders on the
 // FPM's group 007 (the budget law's, by hand: Previsao_Da_Lei); the
-// bimonthly and fiscal targets are that forecast and the appropriations.
+// bimonthly and fiscal targets are that forecast and the appropriations;
+// per action DSP's appropriations are the cards' the months commit on
+// (Dotacao_Da_Lei).
 TEST_F(DemoPlanejamento2019, ThePlanningPackageIsTheBudgetTheYearExecutes)
 {
     const QStringList d = ExercicioTresDigitos::Plano_Da_Lei(
         [&](const char* arquivo) { return Linhas(TCasoMes{"IP", arquivo, "demo", "01"}).first; }, 2019,
         Previsao_Da_Lei());
     EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+    // The expense side: per action DSP and the cards' appropriations.
+    const QStringList dotacao =
+        ExercicioTresDigitos::Dotacao_Da_Lei(Linhas(TCasoMes{"IP", "DSP", "demo", "01"}).first, Dotacao_Da_Lei());
+    EXPECT_TRUE(dotacao.isEmpty()) << dotacao.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(DemoPlanejamento2019, TheProgramInclusionsOfMarchGoOutWithoutAnErrorRow)

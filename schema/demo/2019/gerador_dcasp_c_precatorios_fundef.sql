@@ -3,7 +3,8 @@
 -- demo's monthly package of May: 25.000,00 received on 12/03 on the court
 -- orders' movement account 109001 (the suite's agency and account, each with
 -- its check digit after a "-"), which March's REC sends, and 8.000,00
--- committed on 20/03 on an allocation of the group.
+-- committed on 20/03 on an allocation of the group: the schools' works of
+-- the education secretariat (02.01), action 1019 as the budget law's line.
 INSERT INTO DESCON (CONTA, EMPRESA, DB, DTLAN, TIPOCONTABANCARIA_MA, CODIGO_TCE, BANCO, AGENCIA, CONTAC, NOME_COMPLETO)
 VALUES (109001, 1, 1, '2019-03-01', 1, '109001', '001', '0456-1', '109001-7', 'CONTA PRECATÓRIOS DO FUNDEF');
 INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, DB, BALCO_TCE, ISF, FONCODIGO, VINGRUPO)
@@ -16,7 +17,7 @@ INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, ORDCRE)
 VALUES (109001, 109001, 1, '2019-03-12', 25000, 0, 1, 'PRECATÓRIO DO FUNDEF', 109001);
 INSERT INTO DESDIS (FICHA, EXTRA, EMPRESA, DB, CATEC, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, TIPO, VINGRUPO,
                     FONCODIGO, ORGAO, UNIDADE, CODLO, CFPRO, DOTAC)
-VALUES (109002, 'N', 1, 1, '4.4.90.51.00', '12', '361', '0012', '1', '0019', 'EF', '007', '01', '02', '01', '0102001',
+VALUES (109002, 'N', 1, 1, '4.4.90.51.00', '12', '361', '0012', '1019', '0019', 'EF', '007', '01', '02', '01', '02.01',
         '12.361.0012.1019', 25000);
 INSERT INTO DESPES (PKEMP, FICHA, DB, NEMPG, VADEM, DATAE, CATEC, VINGRUPO, REFORCO)
 VALUES (109002, 109002, 1, 1090, 8000, '2019-03-20', '4.4.90.51.00', '007', 'N');
