@@ -13,7 +13,7 @@ namespace DemoPlanejamento2019Test_ {
 
 // The budget law's forecast, by hand
 // (IPTU 180.000,00, ISS 240.000,00 and IRRF 60.000,00 60/25/15 %, the IPTU
-// and the ISS 400.000,00 and 300.000,00 more on May's ordinary cards, the
+// and the ISS 400.000,00 and 300.000,00 more under 100, the
 // FPM 7.200.000,00 60/25/15 % less 1.440.000,00 from education, the ICMS
 // 3.600.000,00 75/25 % less 720.000,00, the FUNDEB's transfers 120.000,00:
 // the FUNDEF court orders 25.000,00 on the
@@ -115,6 +115,8 @@ TEST_F(DemoPlanejamento2019, ThePlanningPackageIsTheBudgetTheYearExecutes)
         [&](const char* arquivo) { return Linhas(TCasoMes{"IP", arquivo, "demo", "01"}).first; }, 2019,
         Previsao_Da_Lei());
     EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+    const QStringList repetidas = ExercicioTresDigitos::Alocacoes_Repetidas();
+    EXPECT_TRUE(repetidas.isEmpty()) << repetidas.join(QLatin1Char('\n')).toStdString();
     // The expense side: per action DSP and the cards' appropriations.
     const QStringList dotacao =
         ExercicioTresDigitos::Dotacao_Da_Lei(Linhas(TCasoMes{"IP", "DSP", "demo", "01"}).first, Dotacao_Da_Lei());

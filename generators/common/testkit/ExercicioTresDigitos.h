@@ -157,16 +157,35 @@ inline std::map<QString, qint64> Centavos_Por_Chave(const QString& selecao)
     return valores;
 }
 
+// A revenue allocation's key as Previsao_Plano's: a deduction's nature is
+// its base's.
+inline const char* const kChaveReceita =
+    "IIF(CODRE STARTING WITH '9', '1;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 3 FOR 8), "
+    "'2;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 1 FOR 8)) || ';' || "
+    "SUBSTRING(FONCODIGO FROM 2 FOR 1) || SUBSTRING(VINGRUPO FROM 2 FOR 2)";
+
 // The revenue allocations the year executes (what the month's annexes read
-// as the forecast), keyed as Previsao_Plano: a deduction's nature is its
-// base's.
+// as the forecast), keyed as Previsao_Plano.
 inline std::map<QString, qint64> Previsao_Execucao()
 {
-    return Centavos_Por_Chave(QStringLiteral(
-        "SELECT IIF(CODRE STARTING WITH '9', '1;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 3 FOR 8), "
-        "'2;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 1 FOR 8)) || ';' || "
-        "SUBSTRING(FONCODIGO FROM 2 FOR 1) || SUBSTRING(VINGRUPO FROM 2 FOR 2) AS K, SUM(VALOR) AS V "
-        "FROM RECDIS WHERE EXTRA = 'N' GROUP BY 1"));
+    return Centavos_Por_Chave(QStringLiteral("SELECT ") + QLatin1String(kChaveReceita)
+                              + QStringLiteral(" AS K, SUM(VALOR) AS V FROM RECDIS WHERE EXTRA = 'N' GROUP BY 1"));
+}
+
+// The budget keeps one revenue allocation per nature and source: each key
+// of Previsao_Execucao that two or more allocations share, with their
+// numbers.
+inline QStringList Alocacoes_Repetidas()
+{
+    const QString lista =
+        DM->Conexao
+            .ExecSQLScalar(QStringLiteral("SELECT LIST(K || ': allocations ' || F, '|') FROM (SELECT K, "
+                                          "LIST(CAST(FICHA AS VARCHAR(12)), ', ') AS F FROM (SELECT ")
+                           + QLatin1String(kChaveReceita)
+                           + QStringLiteral(" AS K, FICHA FROM RECDIS WHERE EXTRA = 'N' ORDER BY FICHA) GROUP BY K "
+                                            "HAVING COUNT(*) > 1)"))
+            .toString();
+    return lista.split(QLatin1Char('|'), Qt::SkipEmptyParts);
 }
 
 // Each key's `lei` - `previsao` where it is not nil, named by `lado`.

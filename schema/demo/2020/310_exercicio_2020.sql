@@ -51,18 +51,20 @@ VALUES (2008, 1, '9517.28.01.1.1', '9517280111', '1728.01.1.1.00',
 INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM, NOMRE)
 VALUES (211000, 1, '1758.01.1.1.00', '1758011100', '1758.01.1.1.00', 'TRANSFERÊNCIAS DO FUNDEB - PRINCIPAL');
 
--- The revenue allocations, each nature split as the budget splits it: 60 %
--- to ordinary resources (100), 25 % to education (101) and 15 % to health
--- (102); the ICMS share 75 % to education and 25 % to health; the FUNDEB
--- deductions, a fifth of the FPM and of the ICMS, under education.
+-- The revenue allocations, one per nature and source, each nature split as
+-- the budget splits it: 60 % to ordinary resources (100), 25 % to education
+-- (101) and 15 % to health (102), the IPTU and the ISS with 400.000,00 and
+-- 300.000,00 more under 100; the ICMS share 75 % to education and 25 % to
+-- health; the FUNDEB deductions, a fifth of the FPM and of the ICMS, under
+-- education.
 INSERT INTO RECDIS (FICHA, PK_RECDIS, EXTRA, EMPRESA, CODRE, NOME, VALOR, FK_RECTAB, DB, FONCODIGO, VINGRUPO)
-VALUES (2001, 2001, 'N', 1, '1118.01.1.1.00', 'IPTU - PRINCIPAL', 108000, 2001, 1, '01', '000');
+VALUES (2001, 2001, 'N', 1, '1118.01.1.1.00', 'IPTU - PRINCIPAL', 508000, 2001, 1, '01', '000');
 INSERT INTO RECDIS (FICHA, PK_RECDIS, EXTRA, EMPRESA, CODRE, NOME, VALOR, FK_RECTAB, DB, FONCODIGO, VINGRUPO)
 VALUES (2011, 2011, 'N', 1, '1118.01.1.1.00', 'IPTU - PRINCIPAL - EDUCAÇÃO', 45000, 2001, 1, '01', '001');
 INSERT INTO RECDIS (FICHA, PK_RECDIS, EXTRA, EMPRESA, CODRE, NOME, VALOR, FK_RECTAB, DB, FONCODIGO, VINGRUPO)
 VALUES (2021, 2021, 'N', 1, '1118.01.1.1.00', 'IPTU - PRINCIPAL - SAÚDE', 27000, 2001, 1, '01', '002');
 INSERT INTO RECDIS (FICHA, PK_RECDIS, EXTRA, EMPRESA, CODRE, NOME, VALOR, FK_RECTAB, DB, FONCODIGO, VINGRUPO)
-VALUES (2002, 2002, 'N', 1, '1118.02.3.1.00', 'ISS - PRINCIPAL', 144000, 2002, 1, '01', '000');
+VALUES (2002, 2002, 'N', 1, '1118.02.3.1.00', 'ISS - PRINCIPAL', 444000, 2002, 1, '01', '000');
 INSERT INTO RECDIS (FICHA, PK_RECDIS, EXTRA, EMPRESA, CODRE, NOME, VALOR, FK_RECTAB, DB, FONCODIGO, VINGRUPO)
 VALUES (2012, 2012, 'N', 1, '1118.02.3.1.00', 'ISS - PRINCIPAL - EDUCAÇÃO', 60000, 2002, 1, '01', '001');
 INSERT INTO RECDIS (FICHA, PK_RECDIS, EXTRA, EMPRESA, CODRE, NOME, VALOR, FK_RECTAB, DB, FONCODIGO, VINGRUPO)

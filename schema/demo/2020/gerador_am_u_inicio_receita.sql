@@ -4,11 +4,12 @@
 -- responsibles' register holds; the regional health consortium the city hall
 -- joined in May with its apportionment paid in May and its accountability
 -- of May; the suppliers registered in May and one changed in May after its
--- January send; the revenue of May: the property tax's estimate raised by
--- 2.000,00 on the 3rd, the property tax collected on the 5th, the service
--- tax on the 6th and 50,00 of the property tax reversed on the 12th, each
--- credit order booked in the treasury's cash book (account 101010, source
--- 100) on its day; law 1.105/2020 of 3 May and decree 0031/2020 of the
+-- January send; the revenue of May on the ordinary resources' allocations
+-- of the property and service taxes (schema/demo/2020/310_exercicio_2020.sql):
+-- the property tax's estimate raised by 2.000,00 on the 3rd, the property
+-- tax collected on the 5th, the service tax on the 6th and 50,00 of the
+-- property tax reversed on the 12th, each credit order booked in the
+-- treasury's cash book (account 101010, source 100) on its day; law 1.105/2020 of 3 May and decree 0031/2020 of the
 -- 17th opening 12.000,00 for the primary health care's equipment by
 -- annulling as much of the administration's services.
 INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, DTCAD)
@@ -62,21 +63,17 @@ INSERT INTO CONSORCIO_PDETALHE (PK_CONSORCIO_PDETALHE, DB, FK_CONSORCIO_PREST, F
                                 VLR_EMPENHADOA, VLR_LIQUIDADO, VLR_LIQUIDADOA, VLR_PAGO, VLR_PAGOA, VLR_RECEBIDO)
 VALUES (101011, 1, 101011, 101011, '3.3.90.30.00', 3600, 0, 3100, 0, 2800, 0, 4000);
 
-INSERT INTO RECDIS (FICHA, PK_RECDIS, EXTRA, EMPRESA, CODRE, NOME, VALOR, FK_RECTAB, DB, FONCODIGO, VINGRUPO)
-VALUES (101001, 101001, 'N', 1, '1118.01.1.1.00', 'IPTU - PRINCIPAL - RECURSOS ORDINÁRIOS', 400000, 2001, 1, '010', '000');
-INSERT INTO RECDIS (FICHA, PK_RECDIS, EXTRA, EMPRESA, CODRE, NOME, VALOR, FK_RECTAB, DB, FONCODIGO, VINGRUPO)
-VALUES (101002, 101002, 'N', 1, '1118.02.3.1.00', 'ISS - PRINCIPAL - RECURSOS ORDINÁRIOS', 300000, 2002, 1, '010', '000');
-INSERT INTO RECALP (NLANC, FICHA, VALOR, DTLAN) VALUES (101001, 101001, 2000, '2020-05-03');
+INSERT INTO RECALP (NLANC, FICHA, VALOR, DTLAN) VALUES (101001, 2001, 2000, '2020-05-03');
 INSERT INTO DESCON (CONTA, EMPRESA, DB, DTLAN, TIPOCONTABANCARIA_MA, NOME_COMPLETO)
 VALUES (101010, 1, 1, '2019-01-01', 0, 'CAIXA DA TESOURARIA');
 INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, DB, FONCODIGO, VINGRUPO)
 VALUES (101010, 1, 101010, 1, '01', '000');
 INSERT INTO RECEIT (NLANC, PK_RECEIT, DB, FICHA, FK_FICHA, DTLAN, VAREC, HISTO, ORDCRE, CONTA, CONTAD)
-VALUES (101001, 101001, 1, 101001, 101001, '2020-05-05', 1250.00, 'IPTU - GUIA 2020/0514', 101001, 101010, 1);
+VALUES (101001, 101001, 1, 2001, 2001, '2020-05-05', 1250.00, 'IPTU - GUIA 2020/0514', 101001, 101010, 1);
 INSERT INTO RECEIT (NLANC, PK_RECEIT, DB, FICHA, FK_FICHA, DTLAN, VAREC, HISTO, ORDCRE, CONTA, CONTAD)
-VALUES (101002, 101002, 1, 101002, 101002, '2020-05-06', 830.40, 'ISS - GUIA 2020/0602', 101002, 101010, 1);
+VALUES (101002, 101002, 1, 2002, 2002, '2020-05-06', 830.40, 'ISS - GUIA 2020/0602', 101002, 101010, 1);
 INSERT INTO RECEIT (NLANC, PK_RECEIT, DB, FICHA, FK_FICHA, DTLAN, VAREC, HISTO, ORDCRE, CONTA, CONTAD)
-VALUES (101003, 101003, 1, 101001, 101001, '2020-05-12', -50.00, 'ESTORNO - IPTU GUIA 2020/0514', 101003, 101010, 1);
+VALUES (101003, 101003, 1, 2001, 2001, '2020-05-12', -50.00, 'ESTORNO - IPTU GUIA 2020/0514', 101003, 101010, 1);
 INSERT INTO ORDCAI (REG, CONTA, CONTAD, DB, DTLAN, CREDI, DEBIT, NOME, ORDCRE, FK_DESCON_DETALHE)
 VALUES (101001, 101010, 1, 1, '2020-05-05', 1250.00, 0, 'IPTU - GUIA 2020/0514', 101001, 101010);
 INSERT INTO ORDCAI (REG, CONTA, CONTAD, DB, DTLAN, CREDI, DEBIT, NOME, ORDCRE, FK_DESCON_DETALHE)

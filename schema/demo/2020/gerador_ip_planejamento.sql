@@ -230,10 +230,10 @@ FROM DESORC o JOIN TABCATEC c ON c.PK_TABCATEC = o.FK_TABCATEC
 WHERE (o.FICHA BETWEEN 102000 AND 102003 OR o.FICHA IN (211020, 211021)) AND o.DB = 1;
 
 -- The revenue forecast, named by the accounts' short names: the budget
--- law's, as the year executes it (schema/demo/2020/310_exercicio_2020.sql
--- and the ordinary resources' cards of May's receipts): each tax and the FPM
--- 60 % to ordinary resources (100), 25 % to education (101) and 15 % to
--- health (102), the IPTU and the ISS with May's cards of 400.000,00 and
+-- law's, as the year executes it (the allocations of
+-- schema/demo/2020/310_exercicio_2020.sql, one per nature and source): each
+-- tax and the FPM 60 % to ordinary resources (100), 25 % to education (101)
+-- and 15 % to health (102), the IPTU and the ISS with 400.000,00 and
 -- 300.000,00 more under 100; the ICMS 75 % to education and 25 % to
 -- health; the FUNDEB's fifth of the FPM and of the ICMS deducted under
 -- education; the FUNDEB transfers (119). 9.940.000,00 net, as the
