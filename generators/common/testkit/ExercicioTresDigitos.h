@@ -38,11 +38,13 @@ inline ConciliacaoAM::TArquivos Pagamentos_Por_Ordem(ConciliacaoAM::TArquivos pa
 
 // Where EMP 20, ALQ, AOP 11 (no record 12), REC 11 and ARC 21 keep their
 // amounts (REC 11 and ARC 21 at the layout's `receita`), a reversal the
-// cash's other movement.
-inline ConciliacaoAM::TCamposExecucao Execucao(int receita)
+// cash's other movement; LQD 10's kind at `lqd10Tipo` where the year's
+// books keep an earlier year's payable liquidated off the exercise's
+// resources (-1: not read).
+inline ConciliacaoAM::TCamposExecucao Execucao(int receita, int lqd10Tipo = -1)
 {
-    return {.emp20Valor = 8, .alq10Valor = 12, .ops11Valor = 11, .aopRegistro = "11", .aopValor = 8, .rec11Valor = receita,
-            .arc21Valor = receita, .recMenosArc = false};
+    return {.emp20Valor = 8, .alq10Valor = 12, .ops11Valor = 11, .lqd10Tipo = lqd10Tipo, .aopRegistro = "11",
+            .aopValor = 8, .rec11Valor = receita, .arc21Valor = receita, .recMenosArc = false};
 }
 
 inline const ConciliacaoAM::TCamposFontes kFontes{.ops11Codigo = 1, .ops11Empenho = 6, .ops11Fonte = 10, .ops12Codigo = 1,
