@@ -35,20 +35,20 @@ std::map<QString, qint64> Previsao_Da_Lei()
 }
 
 // The budget law's appropriations by unit, programme and action, by hand:
-// 2019's a year earlier (the administration's 2005 4.642.000,00, the
-// schools' services 1.030.000,00 and personnel 1.400.000,00, their actions
-// 2019 and 2020 as the rows two years back number them, the crèches'
-// materials 2013 120.000,00, the health fund's equipment 1015 378.000,00,
-// consortium 2040 48.000,00 and primary care 2031 1.626.000,00, the
-// council's services 2005 60.000,00, the finance secretariat's 636.000,00
-// (its action 2014 two years back), the schools' works of the FUNDEF court orders 1019
-// 25.000,00): 9.965.000,00; the crèche's and the sports' actions of the
-// inclusion laws (1016, 1017) open at nil. Keyed as
-// ExercicioTresDigitos::Dotacao_Plano.
+// 2019's a year earlier (the administration's 2005 4.612.000,00, the
+// schools' services and materials 1.060.000,00 and personnel 1.400.000,00,
+// their actions 2019 and 2020 as the rows two years back number them, the
+// crèches' materials 2013 120.000,00, the health fund's equipment 1015
+// 378.000,00, consortium 2040 48.000,00 and primary care 2031
+// 1.626.000,00, the council's services 2005 60.000,00, the finance
+// secretariat's 636.000,00 (its action 2014 two years back), the schools'
+// works of the FUNDEF court orders 1019 25.000,00): 9.965.000,00; the
+// crèche's and the sports' actions of the inclusion laws (1016, 1017) open
+// at nil. Keyed as ExercicioTresDigitos::Dotacao_Plano.
 std::map<QString, qint64> Dotacao_Da_Lei()
 {
     const std::pair<const char*, qint64> linhas[] = {
-        {"02001;0002;2005", 464200000}, {"02001;0012;2019", 103000000}, {"02001;0012;2020", 140000000},
+        {"02001;0002;2005", 461200000}, {"02001;0012;2019", 106000000}, {"02001;0012;2020", 140000000},
         {"02001;0013;2013", 12000000},  {"02041;0020;1015", 37800000},  {"02041;0020;2040", 4800000},
         {"02041;0010;2031", 162600000}, {"02042;0002;2005", 6000000},   {"02005;0015;2014", 63600000},
         {"02001;0012;1019", 2500000},

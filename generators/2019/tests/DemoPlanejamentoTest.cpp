@@ -37,9 +37,9 @@ std::map<QString, qint64> Previsao_Da_Lei()
 }
 
 // The budget law's appropriations by unit, programme and action, by hand:
-// 2020's a year earlier (the administration's 2005 4.642.000,00, the
-// schools' services 1.030.000,00 and personnel 1.400.000,00, their actions
-// 2020 and 2021 as the rows a year back number them, the
+// 2020's a year earlier (the administration's 2005 4.612.000,00, the
+// schools' services and materials 1.060.000,00 and personnel 1.400.000,00,
+// their actions 2020 and 2021 as the rows a year back number them, the
 // crèches' materials 2013 120.000,00, the health fund's equipment 1015
 // 378.000,00, consortium 2040 48.000,00 and primary care 2031 1.626.000,00,
 // the council's services 2005 60.000,00, the finance secretariat's 2015
@@ -48,7 +48,7 @@ std::map<QString, qint64> Previsao_Da_Lei()
 std::map<QString, qint64> Dotacao_Da_Lei()
 {
     const std::pair<const char*, qint64> linhas[] = {
-        {"02001;0002;2005", 464200000}, {"02001;0012;2020", 103000000}, {"02001;0012;2021", 140000000},
+        {"02001;0002;2005", 461200000}, {"02001;0012;2020", 106000000}, {"02001;0012;2021", 140000000},
         {"02001;0013;2013", 12000000},  {"02041;0020;1015", 37800000},  {"02041;0020;2040", 4800000},
         {"02041;0010;2031", 162600000}, {"02042;0002;2005", 6000000},   {"02005;0015;2015", 63600000},
         {"02001;0012;1019", 2500000},

@@ -35,9 +35,9 @@ std::map<QString, qint64> Previsao_Da_Lei()
 }
 
 // The budget law's appropriations by unit, programme and action, by hand:
-// the administration's 2005 (materials 770.000,00 and 30.000,00, services
-// 238.000,00, personnel 3.604.000,00), the schools' services 2021 and
-// personnel 2022, the crèches' materials 2013, the health fund's equipment
+// the administration's 2005 (materials 770.000,00, services 238.000,00,
+// personnel 3.604.000,00), the schools' 2021 (services 1.030.000,00,
+// materials of education's money 30.000,00) and personnel 2022, the crèches' materials 2013, the health fund's equipment
 // 1015, consortium 2040 and primary care 2031 (services 1.100.000,00,
 // personnel 526.000,00), the council's services 2005, the finance
 // secretariat's 2015 (personnel 540.000,00, equipment 96.000,00):
@@ -46,7 +46,7 @@ std::map<QString, qint64> Previsao_Da_Lei()
 std::map<QString, qint64> Dotacao_Da_Lei()
 {
     const std::pair<const char*, qint64> linhas[] = {
-        {"02001;0002;2005", 464200000}, {"02001;0012;2021", 103000000}, {"02001;0012;2022", 140000000},
+        {"02001;0002;2005", 461200000}, {"02001;0012;2021", 106000000}, {"02001;0012;2022", 140000000},
         {"02001;0013;2013", 12000000},  {"02041;0020;1015", 37800000},  {"02041;0020;2040", 4800000},
         {"02041;0010;2031", 162600000}, {"02042;0002;2005", 6000000},   {"02005;0015;2015", 63600000},
     };

@@ -84,6 +84,35 @@ inline std::vector<ConciliacaoAM::TDocumento> Documentos(std::initializer_list<T
     return c;
 }
 
+// The earmarked sources and the function each pays for: education's share
+// of the taxes and the FUNDEB in education (12), health's share in health
+// (10).
+inline const std::map<QString, QString> kFuncaoDaFonte = {{QStringLiteral("101"), QStringLiteral("12")},
+                                                          {QStringLiteral("102"), QStringLiteral("10")},
+                                                          {QStringLiteral("118"), QStringLiteral("12")},
+                                                          {QStringLiteral("119"), QStringLiteral("12")}};
+
+// Each commitment of an earmarked source (EMP 11's, field 3, by unit and
+// number, fields 1 and 2) in its source's function (EMP 10 field 3, the
+// unit and number fields 2 and 10): one line per commitment that is not.
+inline QStringList Fontes_Nas_Funcoes(const QByteArray& emp)
+{
+    std::map<QString, QString> funcao;
+    QStringList d;
+    for (const QByteArray& l : emp.split('\n')) {
+        const QStringList c = QString::fromLatin1(l.trimmed()).split(QLatin1Char(';'));
+        if (c.value(0) == QLatin1String("10") && c.size() > 10)
+            funcao[c[2] + QLatin1Char('/') + c[10]] = c[3];
+        else if (c.value(0) == QLatin1String("11") && c.size() > 3) {
+            const QString chave = c[1] + QLatin1Char('/') + c[2];
+            const auto f = kFuncaoDaFonte.find(c[3]);
+            if (f != kFuncaoDaFonte.end() && funcao[chave] != f->second)
+                d << QStringLiteral("EMP %1: source %2 in function %3, not %4").arg(chave, c[3], funcao[chave], f->second);
+        }
+    }
+    return d;
+}
+
 // Where BP keeps its assets, liabilities and equity and their totals (BO's
 // and DVP's are the default places): `ativos` assets and `passivos`
 // liabilities and equity lines, the result of the exercise the third last.

@@ -108,7 +108,7 @@ VALUES (211008, 1, '2031', 'Manutenção da Atenção Básica', 'Atendimento rea
 INSERT INTO PPA_ACOES (PK_PPA_ACOES, DB, EMPRESA, FK_TABPROJATIV, TIPO_LANC, CODLEI, PROJATIV, PODER, ORGAO, UNIDADE,
                        FUNCAO, SUBFUNCAO, CODPROG, CATEGORIA, META1, META2, META3, META4, ANO1, ANO2, ANO3, ANO4)
 VALUES (211002, 1, 1, 211002, 'NV', 211000, '2005', '01', '02', '01', '04', '122', '0002', '3', 110, 115, 120, 120,
-        4350000, 4500000, 4642000, 4800000);
+        4350000, 4500000, 4612000, 4800000);
 INSERT INTO PPA_ACOES (PK_PPA_ACOES, DB, EMPRESA, FK_TABPROJATIV, TIPO_LANC, CODLEI, PROJATIV, PODER, ORGAO, UNIDADE,
                        FUNCAO, SUBFUNCAO, CODPROG, CATEGORIA, META1, META2, META3, META4, ANO1, ANO2, ANO3, ANO4)
 VALUES (211003, 1, 1, 211002, 'NV', 211000, '2005', '01', '02', '42', '04', '122', '0002', '3', 10, 10, 10, 10,
@@ -116,7 +116,7 @@ VALUES (211003, 1, 1, 211002, 'NV', 211000, '2005', '01', '02', '42', '04', '122
 INSERT INTO PPA_ACOES (PK_PPA_ACOES, DB, EMPRESA, FK_TABPROJATIV, TIPO_LANC, CODLEI, PROJATIV, PODER, ORGAO, UNIDADE,
                        FUNCAO, SUBFUNCAO, CODPROG, CATEGORIA, META1, META2, META3, META4, ANO1, ANO2, ANO3, ANO4)
 VALUES (211004, 1, 1, 211003, 'NV', 211000, '2021', '01', '02', '01', '12', '361', '0012', '3', 900, 920, 940, 960,
-        980000, 1005000, 1030000, 1060000);
+        980000, 1005000, 1060000, 1060000);
 INSERT INTO PPA_ACOES (PK_PPA_ACOES, DB, EMPRESA, FK_TABPROJATIV, TIPO_LANC, CODLEI, PROJATIV, PODER, ORGAO, UNIDADE,
                        FUNCAO, SUBFUNCAO, CODPROG, CATEGORIA, META1, META2, META3, META4, ANO1, ANO2, ANO3, ANO4)
 VALUES (211005, 1, 1, 211004, 'NV', 211000, '2013', '01', '02', '01', '12', '365', '0013', '3', 70, 75, 80, 80,
@@ -142,10 +142,10 @@ VALUES (211009, 1, 1, 211008, 'NV', 211000, '2031', '01', '02', '41', '10', '301
 -- below: 100 (5.308.000,00) the finance secretariat's (636.000,00), the
 -- administration's personnel (3.604.000,00), material (770.000,00) and
 -- services (238.000,00) in 02.01 and its services in 02.42 (60.000,00, of
--- which decree 0031 annuls 12.000,00); 101 (2.460.000,00) the
--- administration's office material (30.000,00), the elementary
--- education's services (1.030.000,00: January's commitment 104 and
--- February's 101) and the infant education's personnel (1.400.000,00);
+-- which decree 0031 annuls 12.000,00); 101 (2.460.000,00) the elementary
+-- education's material (30.000,00, May's supplies and textbooks) and
+-- services (1.030.000,00: January's commitment 104 and February's 101) and
+-- the infant education's personnel (1.400.000,00);
 -- 102 (2.052.000,00) the primary care's equipment (378.000,00, which decree
 -- 0031 supplements), the consortium (48.000,00), the primary care's
 -- services (1.100.000,00) and personnel (526.000,00); 119 (120.000,00) the
@@ -166,7 +166,7 @@ VALUES (211010, 1, 1, '02.01', '3', 770000, '01', '02', '01', '04', '122', '0002
         '01', '000');
 INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, GRUPO, DOTAC, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV,
                     FK_TABCATEC, CATEGORIA, MODALIDADE, ELEMENTO, DESDOBRO, FONCODIGO, VINGRUPO)
-VALUES (211011, 1, 1, '02.01', '3', 30000, '01', '02', '01', '04', '122', '0002', '2005', 211004, '3', '90', '30', '00',
+VALUES (211011, 1, 1, '02.01', '3', 30000, '01', '02', '01', '12', '361', '0012', '2021', 211004, '3', '90', '30', '00',
         '01', '001');
 INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, GRUPO, DOTAC, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV,
                     FK_TABCATEC, CATEGORIA, MODALIDADE, ELEMENTO, DESDOBRO, FONCODIGO, VINGRUPO)
