@@ -12,8 +12,7 @@
 namespace DemoPlanejamento2018Test_ {
 
 // The budget law's forecast, by hand: 2019's a year earlier (IPTU
-// 180.000,00, ISS 240.000,00 and IRRF 60.000,00 60/25/15 %, the IPTU and
-// the ISS 400.000,00 and 300.000,00 more under 100, the FPM
+// 580.000,00, ISS 540.000,00 and IRRF 60.000,00 60/25/15 %, the FPM
 // 7.200.000,00 60/25/15 % less 1.440.000,00 from education, the ICMS
 // 3.600.000,00 75/25 % less 720.000,00, the FUNDEB's transfers 120.000,00,
 // the FUNDEF court orders 25.000,00 on the FPM's group 007: 9.965.000,00
@@ -21,8 +20,8 @@ namespace DemoPlanejamento2018Test_ {
 std::map<QString, qint64> Previsao_Da_Lei()
 {
     const std::pair<const char*, qint64> linhas[] = {
-        {"2;11180111;100", 50800000},  {"2;11180111;101", 4500000},    {"2;11180111;102", 2700000},
-        {"2;11180231;100", 44400000},  {"2;11180231;101", 6000000},    {"2;11180231;102", 3600000},
+        {"2;11180111;100", 34800000},  {"2;11180111;101", 14500000},   {"2;11180111;102", 8700000},
+        {"2;11180231;100", 32400000},  {"2;11180231;101", 13500000},   {"2;11180231;102", 8100000},
         {"2;11130311;100", 3600000},   {"2;11130311;101", 1500000},    {"2;11130311;102", 900000},
         {"2;17180121;100", 432000000}, {"2;17180121;101", 180000000},  {"2;17180121;102", 108000000},
         {"1;17180121;101", -144000000}, {"2;17280111;101", 270000000}, {"2;17280111;102", 90000000},
@@ -35,12 +34,12 @@ std::map<QString, qint64> Previsao_Da_Lei()
 }
 
 // The budget law's appropriations by unit, programme and action, by hand:
-// 2019's a year earlier (the administration's 2005 4.612.000,00, the
-// schools' services and materials 1.060.000,00 and personnel 1.400.000,00,
+// 2019's a year earlier (the administration's 2005 4.332.000,00, the
+// schools' services and materials 1.235.000,00 and personnel 1.400.000,00,
 // their actions 2019 and 2020 as the rows two years back number them, the
 // crèches' materials 2013 120.000,00, the health fund's equipment 1015
 // 378.000,00, consortium 2040 48.000,00 and primary care 2031
-// 1.626.000,00, the council's services 2005 60.000,00, the finance
+// 1.731.000,00, the council's services 2005 60.000,00, the finance
 // secretariat's 636.000,00 (its action 2014 two years back), the schools'
 // works of the FUNDEF court orders 1019 25.000,00): 9.965.000,00; the
 // crèche's and the sports' actions of the inclusion laws (1016, 1017) open
@@ -48,9 +47,9 @@ std::map<QString, qint64> Previsao_Da_Lei()
 std::map<QString, qint64> Dotacao_Da_Lei()
 {
     const std::pair<const char*, qint64> linhas[] = {
-        {"02001;0002;2005", 461200000}, {"02001;0012;2019", 106000000}, {"02001;0012;2020", 140000000},
+        {"02001;0002;2005", 433200000}, {"02001;0012;2019", 123500000}, {"02001;0012;2020", 140000000},
         {"02001;0013;2013", 12000000},  {"02041;0020;1015", 37800000},  {"02041;0020;2040", 4800000},
-        {"02041;0010;2031", 162600000}, {"02042;0002;2005", 6000000},   {"02005;0015;2014", 63600000},
+        {"02041;0010;2031", 173100000}, {"02042;0002;2005", 6000000},   {"02005;0015;2014", 63600000},
         {"02001;0012;1019", 2500000},
     };
     std::map<QString, qint64> lei;

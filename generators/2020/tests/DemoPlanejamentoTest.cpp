@@ -12,8 +12,7 @@
 namespace DemoPlanejamento2020Test_ {
 
 // The budget law's forecast, by hand
-// (IPTU 180.000,00, ISS 240.000,00 and IRRF 60.000,00 60/25/15 %, the IPTU
-// and the ISS 400.000,00 and 300.000,00 more under 100, the
+// (IPTU 580.000,00, ISS 540.000,00 and IRRF 60.000,00 60/25/15 %, the
 // FPM 7.200.000,00 60/25/15 % less 1.440.000,00 from education, the ICMS
 // 3.600.000,00 75/25 % less 720.000,00, the FUNDEB's transfers 120.000,00:
 // 9.940.000,00 net), keyed as
@@ -21,8 +20,8 @@ namespace DemoPlanejamento2020Test_ {
 std::map<QString, qint64> Previsao_Da_Lei()
 {
     const std::pair<const char*, qint64> linhas[] = {
-        {"2;11180111;100", 50800000},  {"2;11180111;101", 4500000},    {"2;11180111;102", 2700000},
-        {"2;11180231;100", 44400000},  {"2;11180231;101", 6000000},    {"2;11180231;102", 3600000},
+        {"2;11180111;100", 34800000},  {"2;11180111;101", 14500000},   {"2;11180111;102", 8700000},
+        {"2;11180231;100", 32400000},  {"2;11180231;101", 13500000},   {"2;11180231;102", 8100000},
         {"2;11130311;100", 3600000},   {"2;11130311;101", 1500000},    {"2;11130311;102", 900000},
         {"2;17180121;100", 432000000}, {"2;17180121;101", 180000000},  {"2;17180121;102", 108000000},
         {"1;17180121;101", -144000000}, {"2;17280111;101", 270000000}, {"2;17280111;102", 90000000},
@@ -35,20 +34,21 @@ std::map<QString, qint64> Previsao_Da_Lei()
 }
 
 // The budget law's appropriations by unit, programme and action, by hand:
-// the administration's 2005 (materials 770.000,00, services 238.000,00,
+// the administration's 2005 (materials 490.000,00, services 238.000,00,
 // personnel 3.604.000,00), the schools' 2021 (services 1.030.000,00,
-// materials of education's money 30.000,00) and personnel 2022, the crèches' materials 2013, the health fund's equipment
-// 1015, consortium 2040 and primary care 2031 (services 1.100.000,00,
-// personnel 526.000,00), the council's services 2005, the finance
+// materials of education's money 205.000,00) and personnel 2022, the
+// crèches' materials 2013, the health fund's equipment 1015, consortium
+// 2040 and primary care 2031 (services 1.205.000,00, personnel
+// 526.000,00), the council's services 2005, the finance
 // secretariat's 2015 (personnel 540.000,00, equipment 96.000,00):
 // 9.940.000,00, keyed as
 // ExercicioTresDigitos::Dotacao_Plano.
 std::map<QString, qint64> Dotacao_Da_Lei()
 {
     const std::pair<const char*, qint64> linhas[] = {
-        {"02001;0002;2005", 461200000}, {"02001;0012;2021", 106000000}, {"02001;0012;2022", 140000000},
+        {"02001;0002;2005", 433200000}, {"02001;0012;2021", 123500000}, {"02001;0012;2022", 140000000},
         {"02001;0013;2013", 12000000},  {"02041;0020;1015", 37800000},  {"02041;0020;2040", 4800000},
-        {"02041;0010;2031", 162600000}, {"02042;0002;2005", 6000000},   {"02005;0015;2015", 63600000},
+        {"02041;0010;2031", 173100000}, {"02042;0002;2005", 6000000},   {"02005;0015;2015", 63600000},
     };
     std::map<QString, qint64> lei;
     for (const auto& [chave, valor] : linhas)
