@@ -93,6 +93,10 @@ TEST_F(DemoPacoteMaio2019, TheWholePackageOfMayHoldsItsRecordsAndLocksNothing)
     EXPECT_TRUE(fontes.isEmpty()) << fontes.join(QLatin1Char('\n')).toStdString();
     const QStringList extras = ConciliacaoAM::Extras(*conteudo, kLayout2019, ExercicioTresDigitos::kExtras);
     EXPECT_TRUE(extras.isEmpty()) << extras.join(QLatin1Char('\n')).toStdString();
+    // Each tax collected split among its sources as the budget splits it.
+    const QStringList partilha = ExercicioTresDigitos::Partilha_Da_Receita(conteudo->at(QStringLiteral("REC.CSV")), kLayout2019.rec11Valor,
+                                                                           ExercicioTresDigitos::Previsao_Execucao());
+    EXPECT_TRUE(partilha.isEmpty()) << partilha.join(QLatin1Char('\n')).toStdString();
     // Each commitment of education's or health's money in its function.
     const QStringList funcoes = ExercicioTresDigitos::Fontes_Nas_Funcoes(conteudo->at(QStringLiteral("EMP.CSV")));
     EXPECT_TRUE(funcoes.isEmpty()) << funcoes.join(QLatin1Char('\n')).toStdString();

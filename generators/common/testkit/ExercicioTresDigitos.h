@@ -219,6 +219,51 @@ inline QStringList Alocacoes_Repetidas()
     return lista.split(QLatin1Char('|'), Qt::SkipEmptyParts);
 }
 
+// The month's revenue (REC 10 not deductions, field 3 "2", nature field 5;
+// REC 11's source field 2 and amount field `rec11Valor`) split among its
+// sources as the budget splits its nature (`previsao` keyed as
+// Previsao_Execucao): one line per source whose part differs from its
+// share by more than a cent.
+inline QStringList Partilha_Da_Receita(const QByteArray& rec, int rec11Valor,
+                                       const std::map<QString, qint64>& previsao)
+{
+    const auto centavos = [](const QString& v) {
+        return qRound64(QString(v).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 100);
+    };
+    std::map<QString, QString> natureza;
+    std::map<QString, std::map<QString, qint64>> arrecadado;
+    for (const QByteArray& l : rec.split('\n')) {
+        const QStringList c = QString::fromLatin1(l.trimmed()).split(QLatin1Char(';'));
+        if (c.value(0) == QLatin1String("10") && c.value(3) == QLatin1String("2"))
+            natureza[c.value(1)] = c.value(5);
+        else if (c.value(0) == QLatin1String("11") && natureza.count(c.value(1)))
+            arrecadado[natureza[c.value(1)]][c.value(2)] += centavos(c.value(rec11Valor));
+    }
+    QStringList d;
+    for (const auto& [nat, fontes] : arrecadado) {
+        std::map<QString, qint64> orcado;
+        qint64 total = 0, orcadoTotal = 0;
+        for (const auto& [chave, valor] : previsao)
+            if (chave.startsWith(QStringLiteral("2;") + nat + QLatin1Char(';'))) {
+                orcado[chave.section(QLatin1Char(';'), 2)] = valor;
+                orcadoTotal += valor;
+            }
+        for (const auto& [fonte, valor] : fontes) {
+            orcado.try_emplace(fonte, 0);
+            total += valor;
+        }
+        for (const auto& [fonte, valor] : orcado) {
+            const auto a = fontes.find(fonte);
+            const qint64 parte = a == fontes.end() ? 0 : a->second;
+            const qint64 cota = orcadoTotal == 0 ? 0 : qRound64(double(total) * double(valor) / double(orcadoTotal));
+            if (qAbs(parte - cota) > 1)
+                d << QStringLiteral("REC %1 source %2: %3, the budget's share %4")
+                         .arg(nat, fonte, QString::number(parte / 100.0, 'f', 2), QString::number(cota / 100.0, 'f', 2));
+        }
+    }
+    return d;
+}
+
 // Each key's `lei` - `previsao` where it is not nil, named by `lado`.
 inline QStringList Diferencas(const std::map<QString, qint64>& lei, const std::map<QString, qint64>& previsao,
                               const char* lado)
