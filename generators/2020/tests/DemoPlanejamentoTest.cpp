@@ -19,18 +19,14 @@ namespace DemoPlanejamento2020Test_ {
 // ExercicioTresDigitos::Previsao_Plano.
 std::map<QString, qint64> Previsao_Da_Lei()
 {
-    const std::pair<const char*, qint64> linhas[] = {
+    return ExercicioTresDigitos::Tabela({
         {"2;11180111;100", 34800000},  {"2;11180111;101", 14500000},   {"2;11180111;102", 8700000},
         {"2;11180231;100", 32400000},  {"2;11180231;101", 13500000},   {"2;11180231;102", 8100000},
         {"2;11130311;100", 3600000},   {"2;11130311;101", 1500000},    {"2;11130311;102", 900000},
         {"2;17180121;100", 432000000}, {"2;17180121;101", 180000000},  {"2;17180121;102", 108000000},
         {"1;17180121;101", -144000000}, {"2;17280111;101", 270000000}, {"2;17280111;102", 90000000},
         {"1;17280111;101", -72000000}, {"2;17580111;119", 12000000},
-    };
-    std::map<QString, qint64> lei;
-    for (const auto& [chave, valor] : linhas)
-        lei[QLatin1String(chave)] = valor;
-    return lei;
+    });
 }
 
 // The budget law's appropriations by unit, programme and action, by hand:
@@ -45,15 +41,11 @@ std::map<QString, qint64> Previsao_Da_Lei()
 // ExercicioTresDigitos::Dotacao_Plano.
 std::map<QString, qint64> Dotacao_Da_Lei()
 {
-    const std::pair<const char*, qint64> linhas[] = {
+    return ExercicioTresDigitos::Tabela({
         {"02001;0002;2005", 433200000}, {"02001;0012;2021", 123500000}, {"02001;0012;2022", 140000000},
         {"02001;0013;2013", 12000000},  {"02041;0020;1015", 37800000},  {"02041;0020;2040", 4800000},
         {"02041;0010;2031", 173100000}, {"02042;0002;2005", 6000000},   {"02005;0015;2015", 63600000},
-    };
-    std::map<QString, qint64> lei;
-    for (const auto& [chave, valor] : linhas)
-        lei[QLatin1String(chave)] = valor;
-    return lei;
+    });
 }
 
 struct DemoPlanejamento2020 : DemoAno2020::Maio {

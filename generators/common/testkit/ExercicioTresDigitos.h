@@ -165,6 +165,16 @@ inline std::map<QString, qint64> Soma_Registro11(const QByteArrayList& linhas, s
     return soma;
 }
 
+// A hand table of cents by key (the budget law's lines a year's test
+// writes out).
+inline std::map<QString, qint64> Tabela(std::initializer_list<std::pair<const char*, qint64>> linhas)
+{
+    std::map<QString, qint64> t;
+    for (const auto& [chave, valor] : linhas)
+        t[QLatin1String(chave)] = valor;
+    return t;
+}
+
 // The planning package's forecast (REC, lines without CR LF) by
 // indicator (2 forecast, 1 deduction), nature and source: record 10 fields
 // 4 and 6, record 11 fields 3 and 4, in cents.
