@@ -99,6 +99,9 @@ TEST_F(DemoPacoteMaio2018, TheWholePackageOfMayHoldsItsRecords)
     const QStringList partilha = ExercicioTresDigitos::Partilha_Da_Receita(conteudo->at(QStringLiteral("REC.CSV")), kLayout2018.rec11Valor,
                                                                            ExercicioTresDigitos::Previsao_Execucao());
     EXPECT_TRUE(partilha.isEmpty()) << partilha.join(QLatin1Char('\n')).toStdString();
+    // No payment authorised by the internal controller.
+    const QStringList controle = ExercicioTresDigitos::Controle_Fora_Dos_Pagamentos(*conteudo);
+    EXPECT_TRUE(controle.isEmpty()) << controle.join(QLatin1Char('\n')).toStdString();
     // Each commitment of education's or health's money in its function.
     const QStringList funcoes = ExercicioTresDigitos::Fontes_Nas_Funcoes(conteudo->at(QStringLiteral("EMP.CSV")));
     EXPECT_TRUE(funcoes.isEmpty()) << funcoes.join(QLatin1Char('\n')).toStdString();

@@ -113,6 +113,29 @@ inline QStringList Fontes_Nas_Funcoes(const QByteArray& emp)
     return d;
 }
 
+// The internal controller (ORGAO 11 of kind 03, CPF field 4) authorises
+// no payment (OPS 10's payer, field 7, by order number field 3): one line
+// per order that the controller authorised.
+inline QStringList Controle_Fora_Dos_Pagamentos(const ConciliacaoAM::TArquivos& pacote)
+{
+    const auto linhas = [&](const char* nome) {
+        const auto a = pacote.find(QLatin1String(nome));
+        return a == pacote.end() ? QByteArrayList() : a->second.split('\n');
+    };
+    QStringList controle, d;
+    for (const QByteArray& l : linhas("ORGAO.CSV")) {
+        const QStringList c = QString::fromLatin1(l.trimmed()).split(QLatin1Char(';'));
+        if (c.value(0) == QLatin1String("11") && c.value(1) == QLatin1String("03"))
+            controle << c.value(4);
+    }
+    for (const QByteArray& l : linhas("OPS.CSV")) {
+        const QStringList c = QString::fromLatin1(l.trimmed()).split(QLatin1Char(';'));
+        if (c.value(0) == QLatin1String("10") && controle.contains(c.value(7)))
+            d << QStringLiteral("OPS 10 %1: authorised by the internal controller %2").arg(c.value(3), c.value(7));
+    }
+    return d;
+}
+
 // Where BP keeps its assets, liabilities and equity and their totals (BO's
 // and DVP's are the default places): `ativos` assets and `passivos`
 // liabilities and equity lines, the result of the exercise the third last.

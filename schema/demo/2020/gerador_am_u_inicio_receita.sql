@@ -1,7 +1,8 @@
 -- The monthly package of May 2020 (scripts/demo --ano 2020), its first
 -- files: the city hall's accounting advisory and its responsible persons in
 -- force in the exercise, each registered as a person under the CPF the
--- responsibles' register holds; the regional health consortium the city hall
+-- responsibles' register holds (the internal controller another than the
+-- treasurer who authorises the payments); the regional health consortium the city hall
 -- joined in May with its apportionment paid in May and its accountability
 -- of May; the suppliers registered in May and one changed in May after its
 -- January send; the revenue of May on the property and service taxes'
@@ -21,6 +22,8 @@ INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, DTCAD)
 VALUES (101003, 1, '02', '111.444.777-35', '11144477735', 'HELENA MARQUES COSTA', '2017-01-02');
 INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, DTCAD)
 VALUES (101004, 1, '02', '123.456.789-09', '12345678909', 'ROBERTO SILVA NUNES', '2017-01-02');
+INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, DTCAD)
+VALUES (101005, 1, '02', '582.471.936-55', '58247193655', 'CLÁUDIA REIS MOURA', '2017-01-02');
 INSERT INTO RESPONSAVEIS (EMPRESA, CODIGO, DB, TIPO_RELAT, NOME, DATA_INICIO, DATA_FIM, CPF, RG, ORGAO_EXP, CARGO, EMAIL,
                           DDDFONE, FONE)
 VALUES (1, 101001, 1, 'GESTOR', 'JOSÉ AUGUSTO PEREIRA', '2020-01-01', '2024-12-31', '529.982.247-25', 'MG-10.203.040',
@@ -31,7 +34,7 @@ VALUES (1, 101002, 1, 'CONTADOR', 'HELENA MARQUES COSTA', '2017-01-01', '2024-12
         'SSP/MG', 'MG-098765', 'MG', 'contabilidade@valedasacacias.mg.gov.br', '31', '38210001');
 INSERT INTO RESPONSAVEIS (EMPRESA, CODIGO, DB, TIPO_RELAT, NOME, DATA_INICIO, DATA_FIM, CPF, RG, ORGAO_EXP, EMAIL,
                           DDDFONE, FONE)
-VALUES (1, 101003, 1, 'CONTROLE INTERNO', 'ROBERTO SILVA NUNES', '2020-01-01', '2020-12-31', '123.456.789-09',
+VALUES (1, 101003, 1, 'CONTROLE INTERNO', 'CLÁUDIA REIS MOURA', '2020-01-01', '2020-12-31', '582.471.936-55',
         'MG-30.405.060', 'SSP/MG', 'controle@valedasacacias.mg.gov.br', '31', '38210002');
 
 INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, NOME, DTCAD, DT_ALTERAR, DTENVIO_TCE)
