@@ -93,16 +93,10 @@ TEST_F(DemoPacoteMaio2019, TheWholePackageOfMayHoldsItsRecordsAndLocksNothing)
     EXPECT_TRUE(fontes.isEmpty()) << fontes.join(QLatin1Char('\n')).toStdString();
     const QStringList extras = ConciliacaoAM::Extras(*conteudo, kLayout2019, ExercicioTresDigitos::kExtras);
     EXPECT_TRUE(extras.isEmpty()) << extras.join(QLatin1Char('\n')).toStdString();
-    // Each tax collected split among its sources as the budget splits it.
-    const QStringList partilha = ExercicioTresDigitos::Partilha_Da_Receita(conteudo->at(QStringLiteral("REC.CSV")), kLayout2019.rec11Valor,
-                                                                           ExercicioTresDigitos::Previsao_Execucao());
-    EXPECT_TRUE(partilha.isEmpty()) << partilha.join(QLatin1Char('\n')).toStdString();
-    // No payment authorised by the internal controller.
-    const QStringList controle = ExercicioTresDigitos::Controle_Fora_Dos_Pagamentos(*conteudo);
-    EXPECT_TRUE(controle.isEmpty()) << controle.join(QLatin1Char('\n')).toStdString();
-    // Each commitment of education's or health's money in its function.
-    const QStringList funcoes = ExercicioTresDigitos::Fontes_Nas_Funcoes(conteudo->at(QStringLiteral("EMP.CSV")));
-    EXPECT_TRUE(funcoes.isEmpty()) << funcoes.join(QLatin1Char('\n')).toStdString();
+    // Each tax collected split among its sources as the budget splits it, each commitment of education's or
+    // health's money in its function, no payment authorised by the internal controller.
+    const QStringList regras = ExercicioTresDigitos::Regras_Do_Orcamento(*conteudo, kLayout2019.rec11Valor);
+    EXPECT_TRUE(regras.isEmpty()) << regras.join(QLatin1Char('\n')).toStdString();
     const QStringList documentos = ConciliacaoAM::Documentos(*conteudo, ExercicioTresDigitos::Documentos({{"CONTRATOS", "10", 27, 25}, {"REGADESAO", "10", 18, 16}}));
     EXPECT_TRUE(documentos.isEmpty()) << documentos.join(QLatin1Char('\n')).toStdString();
     // Its commitments, changes, contracts and procurements are of the planning package's units and actions, its

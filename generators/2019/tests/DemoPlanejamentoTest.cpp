@@ -102,16 +102,10 @@ TEST_F(DemoPlanejamento2019, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
 // (Dotacao_Da_Lei).
 TEST_F(DemoPlanejamento2019, ThePlanningPackageIsTheBudgetTheYearExecutes)
 {
-    const QStringList d = ExercicioTresDigitos::Plano_Da_Lei(
+    const QStringList d = ExercicioTresDigitos::Orcamento_Da_Lei(
         [&](const char* arquivo) { return Linhas(TCasoMes{"IP", arquivo, "demo", "01"}).first; }, 2019,
-        Previsao_Da_Lei());
+        Previsao_Da_Lei(), Dotacao_Da_Lei());
     EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
-    const QStringList repetidas = ExercicioTresDigitos::Alocacoes_Repetidas();
-    EXPECT_TRUE(repetidas.isEmpty()) << repetidas.join(QLatin1Char('\n')).toStdString();
-    // The expense side: per action DSP and the cards' appropriations.
-    const QStringList dotacao =
-        ExercicioTresDigitos::Dotacao_Da_Lei(Linhas(TCasoMes{"IP", "DSP", "demo", "01"}).first, Dotacao_Da_Lei());
-    EXPECT_TRUE(dotacao.isEmpty()) << dotacao.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(DemoPlanejamento2019, TheProgramInclusionsOfMarchGoOutWithoutAnErrorRow)

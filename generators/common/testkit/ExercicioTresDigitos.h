@@ -357,4 +357,28 @@ QStringList Plano_Da_Lei(FArquivo arquivo, int ano, const std::map<QString, qint
     return d;
 }
 
+// Both sides of the budget against the law by hand: Plano_Da_Lei with the
+// forecast `previsao`, one revenue allocation per nature and source, and
+// per action DSP and the cards each `dotacao`.
+template <class FArquivo>
+QStringList Orcamento_Da_Lei(FArquivo arquivo, int ano, const std::map<QString, qint64>& previsao,
+                             const std::map<QString, qint64>& dotacao)
+{
+    return Plano_Da_Lei(arquivo, ano, previsao) + Alocacoes_Repetidas() + Dotacao_Da_Lei(arquivo("DSP"), dotacao);
+}
+
+// The month's package keeps the budget's rules: each tax collected split
+// among its sources as the budget splits it (REC 11's amount at
+// `rec11Valor`), each commitment of education's or health's money in its
+// function, no payment authorised by the internal controller.
+inline QStringList Regras_Do_Orcamento(const ConciliacaoAM::TArquivos& pacote, int rec11Valor)
+{
+    const auto arquivo = [&](const char* nome) {
+        const auto a = pacote.find(QLatin1String(nome));
+        return a == pacote.end() ? QByteArray() : a->second;
+    };
+    return Partilha_Da_Receita(arquivo("REC.CSV"), rec11Valor, Previsao_Execucao()) + Fontes_Nas_Funcoes(arquivo("EMP.CSV"))
+           + Controle_Fora_Dos_Pagamentos(pacote);
+}
+
 } // namespace ExercicioTresDigitos
