@@ -92,6 +92,16 @@ inline const std::map<QString, QString> kFuncaoDaFonte = {{QStringLiteral("101")
                                                           {QStringLiteral("118"), QStringLiteral("12")},
                                                           {QStringLiteral("119"), QStringLiteral("12")}};
 
+// `onde` with source `fonte` in `funcao` where the source is earmarked for
+// another function.
+inline QStringList Fonte_Fora_Da_Funcao(const QString& onde, const QString& fonte, const QString& funcao)
+{
+    const auto f = kFuncaoDaFonte.find(fonte);
+    if (f == kFuncaoDaFonte.end() || f->second == funcao)
+        return {};
+    return {QStringLiteral("%1: source %2 in function %3, not %4").arg(onde, fonte, funcao, f->second)};
+}
+
 // Each commitment of an earmarked source (EMP 11's, field 3, by unit and
 // number, fields 1 and 2) in its source's function (EMP 10 field 3, the
 // unit and number fields 2 and 10): one line per commitment that is not.
@@ -105,9 +115,40 @@ inline QStringList Fontes_Nas_Funcoes(const QByteArray& emp)
             funcao[c[2] + QLatin1Char('/') + c[10]] = c[3];
         else if (c.value(0) == QLatin1String("11") && c.size() > 3) {
             const QString chave = c[1] + QLatin1Char('/') + c[2];
-            const auto f = kFuncaoDaFonte.find(c[3]);
-            if (f != kFuncaoDaFonte.end() && funcao[chave] != f->second)
-                d << QStringLiteral("EMP %1: source %2 in function %3, not %4").arg(chave, c[3], funcao[chave], f->second);
+            d << Fonte_Fora_Da_Funcao(QStringLiteral("EMP ") + chave, c[3], funcao[chave]);
+        }
+    }
+    return d;
+}
+
+// A record of the month that names a budget line: in file and record, the
+// field naming its process or contract, its function and source fields.
+struct TDotacaoDoMes {
+    const char* arquivo;
+    const char* registro;
+    int processo, funcao, fonte;
+};
+
+// The procurements', waivers' and contracts' budget lines (ABERLIC 16,
+// DISPENSA 16, CONTRATOS 12).
+inline const std::vector<TDotacaoDoMes> kDotacoesDoMes = {
+    {"ABERLIC.CSV", "16", 4, 7, 13}, {"DISPENSA.CSV", "16", 4, 8, 14}, {"CONTRATOS.CSV", "12", 1, 4, 10}};
+
+// Each such budget line of an earmarked source in its source's function.
+inline QStringList Dotacoes_Nas_Funcoes(const ConciliacaoAM::TArquivos& pacote,
+                                        const std::vector<TDotacaoDoMes>& dotacoes = kDotacoesDoMes)
+{
+    QStringList d;
+    for (const TDotacaoDoMes& t : dotacoes) {
+        const auto a = pacote.find(QLatin1String(t.arquivo));
+        if (a == pacote.end())
+            continue;
+        for (const QByteArray& l : a->second.split('\n')) {
+            const QStringList c = QString::fromLatin1(l.trimmed()).split(QLatin1Char(';'));
+            if (c.value(0) == QLatin1String(t.registro))
+                d << Fonte_Fora_Da_Funcao(QLatin1String(t.arquivo) + QLatin1Char(' ') + QLatin1String(t.registro) + QLatin1Char(' ')
+                                              + c.value(t.processo),
+                                          c.value(t.fonte), c.value(t.funcao));
         }
     }
     return d;
@@ -369,8 +410,9 @@ QStringList Orcamento_Da_Lei(FArquivo arquivo, int ano, const std::map<QString, 
 
 // The month's package keeps the budget's rules: each tax collected split
 // among its sources as the budget splits it (REC 11's amount at
-// `rec11Valor`), each commitment of education's or health's money in its
-// function, no payment authorised by the internal controller.
+// `rec11Valor`), each commitment and budget line of education's or
+// health's money in its function, no payment authorised by the internal
+// controller.
 inline QStringList Regras_Do_Orcamento(const ConciliacaoAM::TArquivos& pacote, int rec11Valor)
 {
     const auto arquivo = [&](const char* nome) {
@@ -378,7 +420,7 @@ inline QStringList Regras_Do_Orcamento(const ConciliacaoAM::TArquivos& pacote, i
         return a == pacote.end() ? QByteArray() : a->second;
     };
     return Partilha_Da_Receita(arquivo("REC.CSV"), rec11Valor, Previsao_Execucao()) + Fontes_Nas_Funcoes(arquivo("EMP.CSV"))
-           + Controle_Fora_Dos_Pagamentos(pacote);
+           + Dotacoes_Nas_Funcoes(pacote) + Controle_Fora_Dos_Pagamentos(pacote);
 }
 
 } // namespace ExercicioTresDigitos
