@@ -38,8 +38,13 @@ struct DemoBalancete2018 : DemoAno2018::Maio {
 // of 12 March: the banks open at the 2020 demo's 1.873.334,79 and 25.000,00
 // more (1.898.334,79), the revenue at March's and April's REC, 2.383.834,79
 // and 25.000,00 (2.408.834,79 C), the resources available at 25.000,00
-// more, on that account's detail (107001 1.403.834,79 C, 109001 25.000,00
-// C: 1.428.834,79 C in all, 1.378.479,79 C at the end of May).
+// more, on that account's detail, less the schools' works the court orders
+// committed on 20 March (commitment 1090, 8.000,00, which March's EMP
+// sends): 107001 1.403.834,79 C, 109001 17.000,00 C, 1.420.834,79 C in all,
+// 1.370.479,79 C at the end of May; committed 430.000,00 + 8.000,00 on
+// 109001, 438.000,00 C, 479.250,00 C at the end of May, the year's
+// liquidated 45.400,00 C (the 1.000,00 of 2017's payable 10601 liquidated in
+// May on its own control accounts, 531100000 / 631x00000, as 2020's).
 TEST_F(DemoBalancete2018, MayUpdatedFromJanuaryLogsNothing)
 {
     const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};
@@ -65,14 +70,23 @@ TEST_F(DemoBalancete2018, MayUpdatedFromJanuaryLogsNothing)
                                     "10;311110100;00000000;560000,00;D;12335,40;200,00;572135,40;D;\r\n"
                                     "10;399110000;00000000;0,00;D;50,00;0,00;50,00;D;\r\n"
                                     "10;411210100;00000000;2408834,79;C;0,00;2080,40;2410915,19;C;\r\n"
+                                    "10;531100000;00000000;1800,00;D;0,00;0,00;1800,00;D;\r\n"
+                                    "14;531100000;00000000;02;02001;02001;04;122;0002;2005; ;339030;00;101;2017010601;2017;1800,00;D;0,00;0,00;1800,00;D;\r\n"
+                                    "10;631100000;00000000;1800,00;C;1300,00;0,00;500,00;C;\r\n"
+                                    "14;631100000;00000000;02;02001;02001;04;122;0002;2005; ;339030;00;101;2017010601;2017;1800,00;C;1300,00;0,00;500,00;C;\r\n"
+                                    "10;631300000;00000000;0,00;C;0,00;1000,00;1000,00;C;\r\n"
+                                    "14;631300000;00000000;02;02001;02001;04;122;0002;2005; ;339030;00;101;2017010601;2017;0,00;C;0,00;1000,00;1000,00;C;\r\n"
+                                    "10;631900000;00000000;0,00;C;0,00;300,00;300,00;C;\r\n"
+                                    "14;631900000;00000000;02;02001;02001;04;122;0002;2005; ;339030;00;101;2017010601;2017;0,00;C;0,00;300,00;300,00;C;\r\n"
                                     "10;721110000;00000000;2418834,79;D;2080,40;50,00;2420865,19;D;\r\n"
-                                    "10;821110000;00000000;1428834,79;C;52735,40;2380,40;1378479,79;C;\r\n"
+                                    "10;821110000;00000000;1420834,79;C;52735,40;2380,40;1370479,79;C;\r\n"
                                     "22;821110000;00000000;F;107001;1403834,79;C;52735,40;2380,40;1353479,79;C;\r\n"
-                                    "22;821110000;00000000;F;109001;25000,00;C;0,00;0,00;25000,00;C;\r\n"
-                                    "10;821120000;00000000;430000,00;C;12635,40;52885,40;470250,00;C;\r\n"
-                                    "22;821120000;00000000;F;107001;430000,00;C;12635,40;52885,40;470250,00;C;\r\n"
-                                    "10;821130000;00000000;40000,00;C;6035,40;12435,40;46400,00;C;\r\n"
-                                    "22;821130000;00000000;F;107001;40000,00;C;6035,40;12435,40;46400,00;C;\r\n"
+                                    "22;821110000;00000000;F;109001;17000,00;C;0,00;0,00;17000,00;C;\r\n"
+                                    "10;821120000;00000000;438000,00;C;11635,40;52885,40;479250,00;C;\r\n"
+                                    "22;821120000;00000000;F;107001;430000,00;C;11635,40;52885,40;471250,00;C;\r\n"
+                                    "22;821120000;00000000;F;109001;8000,00;C;0,00;0,00;8000,00;C;\r\n"
+                                    "10;821130000;00000000;40000,00;C;6035,40;11435,40;45400,00;C;\r\n"
+                                    "22;821130000;00000000;F;107001;40000,00;C;6035,40;11435,40;45400,00;C;\r\n"
                                     "10;821140000;00000000;520000,00;C;100,00;5835,40;525735,40;C;\r\n"
                                     "22;821140000;00000000;F;107001;520000,00;C;100,00;5835,40;525735,40;C;\r\n"));
     EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
@@ -83,7 +97,7 @@ TEST_F(DemoBalancete2018, MayUpdatedFromJanuaryLogsNothing)
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     // The year to date: the openings are January to April's packages, May moves by its own with its corrections.
     const QStringList execucao = ConciliacaoAM::Execucao(balancete, ConciliacaoAM::Meses_Anteriores(*dm, g, TdmGera2018::tAM),
-                                                         ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGera2018::tAM), ExercicioTresDigitos::Execucao(4));
+                                                         ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGera2018::tAM), ExercicioTresDigitos::Execucao(4, 4));
     EXPECT_TRUE(execucao.isEmpty()) << execucao.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
 }

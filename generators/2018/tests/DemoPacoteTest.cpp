@@ -95,6 +95,10 @@ TEST_F(DemoPacoteMaio2018, TheWholePackageOfMayHoldsItsRecords)
     EXPECT_TRUE(fontes.isEmpty()) << fontes.join(QLatin1Char('\n')).toStdString();
     const QStringList extras = ConciliacaoAM::Extras(*conteudo, kLayout2018, ExercicioTresDigitos::kExtras);
     EXPECT_TRUE(extras.isEmpty()) << extras.join(QLatin1Char('\n')).toStdString();
+    // Each tax collected split among its sources as the budget splits it, each commitment of education's or
+    // health's money in its function, no payment authorised by the internal controller.
+    const QStringList regras = ExercicioTresDigitos::Regras_Do_Orcamento(*conteudo, kLayout2018.rec11Valor);
+    EXPECT_TRUE(regras.isEmpty()) << regras.join(QLatin1Char('\n')).toStdString();
     const QStringList documentos = ConciliacaoAM::Documentos(*conteudo, ExercicioTresDigitos::Documentos({{"CONTRATOS", "10", 27, 25}, {"REGADESAO", "10", 18, 16}}));
     EXPECT_TRUE(documentos.isEmpty()) << documentos.join(QLatin1Char('\n')).toStdString();
     // Its commitments, changes, contracts and procurements are of the planning package's units and actions, its
@@ -131,13 +135,15 @@ TEST_F(DemoPacoteMaio2018, MaysPersonsGoOncePerDocument)
 // month's package: January the infant education's personnel (102, by
 // estimate) and the elementary education's services (104, global),
 // February the elementary education's and the primary care's services (101
-// and 103, global); each of its card's unit and action of the plan, each
-// line and source within its appropriation.
+// and 103, global), March the schools' works the FUNDEF court orders pay
+// (1090, ordinary, 8.000,00 of source 107); each of its card's unit and
+// action of the plan, each line and source within its appropriation.
 TEST_F(DemoPacoteMaio2018, TheYearsCommitmentsAreSentInTheirMonthWithinTheirLines)
 {
     const std::vector<MesesDoPlano::TMes> meses = {
         {1, {"02001;12;365;0012;2020; ;319011;00;10012018;2;101;350000,00", "02001;12;361;0012;2019; ;339039;00;15012018;3;101;310000,00"}},
         {2, {"02001;12;361;0012;2019; ;339039;00;03022018;3;101;120000,00", "02041;10;301;0010;2031; ;339039;00;14022018;3;102;210000,00"}},
+        {3, {"02001;12;361;0012;1019; ;449051;00;20032018;1;107;8000,00"}},
     };
     const std::map<QString, QByteArray> plano = Plano(g, saida.path());
     MesesDoPlano::Confere<TdmGera2018>(g, Perfil2018(), TdmGera2018::tAM, saida.path(), plano, meses,

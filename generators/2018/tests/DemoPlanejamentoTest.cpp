@@ -3,11 +3,52 @@
 // row, with the lines the demo's plan, budget, risk and inclusion law give.
 #include "generators/2018/tests/DemoAno2018.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/ExercicioTresDigitos.h"
 
 #include <QFile>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace DemoPlanejamento2018Test_ {
+
+// The budget law's forecast, by hand: 2019's a year earlier (IPTU
+// 580.000,00, ISS 540.000,00 and IRRF 60.000,00 60/25/15 %, the FPM
+// 7.200.000,00 60/25/15 % less 1.440.000,00 from education, the ICMS
+// 3.600.000,00 75/25 % less 720.000,00, the FUNDEB's transfers 120.000,00,
+// the FUNDEF court orders 25.000,00 on the FPM's group 007: 9.965.000,00
+// net), keyed as ExercicioTresDigitos::Previsao_Plano.
+std::map<QString, qint64> Previsao_Da_Lei()
+{
+    return ExercicioTresDigitos::Tabela({
+        {"2;11180111;100", 34800000},  {"2;11180111;101", 14500000},   {"2;11180111;102", 8700000},
+        {"2;11180231;100", 32400000},  {"2;11180231;101", 13500000},   {"2;11180231;102", 8100000},
+        {"2;11130311;100", 3600000},   {"2;11130311;101", 1500000},    {"2;11130311;102", 900000},
+        {"2;17180121;100", 432000000}, {"2;17180121;101", 180000000},  {"2;17180121;102", 108000000},
+        {"1;17180121;101", -144000000}, {"2;17280111;101", 270000000}, {"2;17280111;102", 90000000},
+        {"1;17280111;101", -72000000}, {"2;17580111;119", 12000000},   {"2;17180121;107", 2500000},
+    });
+}
+
+// The budget law's appropriations by unit, programme and action, by hand:
+// 2019's a year earlier (the administration's 2005 4.332.000,00, the
+// schools' services and materials 1.235.000,00 and personnel 1.400.000,00,
+// their actions 2019 and 2020 as the rows two years back number them, the
+// crèches' materials 2013 120.000,00, the health fund's equipment 1015
+// 378.000,00, consortium 2040 48.000,00 and primary care 2031
+// 1.731.000,00, the council's services 2005 60.000,00, the finance
+// secretariat's 636.000,00 (its action 2014 two years back), the schools'
+// works of the FUNDEF court orders 1019 25.000,00): 9.965.000,00; the
+// crèche's and the sports' actions of the inclusion laws (1016, 1017) open
+// at nil. Keyed as ExercicioTresDigitos::Dotacao_Plano.
+std::map<QString, qint64> Dotacao_Da_Lei()
+{
+    return ExercicioTresDigitos::Tabela({
+        {"02001;0002;2005", 433200000}, {"02001;0012;2019", 123500000}, {"02001;0012;2020", 140000000},
+        {"02001;0013;2013", 12000000},  {"02041;0020;1015", 37800000},  {"02041;0020;2040", 4800000},
+        {"02041;0010;2031", 173100000}, {"02042;0002;2005", 6000000},   {"02005;0015;2014", 63600000},
+        {"02001;0012;1019", 2500000},
+    });
+}
 
 struct DemoPlanejamento2018 : DemoAno2018::Maio {
     // The file of the case, its lines without CR LF, and the log rows.
@@ -64,6 +105,19 @@ TEST_F(DemoPlanejamento2018, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
                               "02;02006; ;SECRETARIA DE EDUCACAO;2;", "02;02007; ;SECRETARIA DE ESPORTES E LAZER;2;",
                               "02;02041; ;FUNDO MUNICIPAL DE SAUDE - ATENCAO BASICA;2;",
                               "02;02042; ;SECRETARIA DE ADMINISTRACAO - SERVICOS;2;"}));
+}
+
+// The planning package is the budget the year executes: per nature and
+// source REC's forecast is the revenue allocations' (Previsao_Da_Lei), the
+// bimonthly and fiscal targets are that forecast and the appropriations,
+// and per action DSP's appropriations are the cards' the months commit on
+// (Dotacao_Da_Lei).
+TEST_F(DemoPlanejamento2018, ThePlanningPackageIsTheBudgetTheYearExecutes)
+{
+    const QStringList d = ExercicioTresDigitos::Orcamento_Da_Lei(
+        [&](const char* arquivo) { return Linhas(TCasoMes{"IP", arquivo, "demo", "05"}).first; }, 2018,
+        Previsao_Da_Lei(), Dotacao_Da_Lei());
+    EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(DemoPlanejamento2018, TheProgramInclusionsOfMayGoOutWithoutAnErrorRow)

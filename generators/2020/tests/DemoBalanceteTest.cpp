@@ -55,9 +55,13 @@ struct DemoBalancete2020 : DemoAno2020::Maio {
 // OPS 40.000,00 liquidated, 520.000,00 used; the available 10.000,00 of 1
 // January and the 2.383.834,79 collected less the 990.000,00 committed
 // (1.403.834,79 C); May's EMP 52.435,40 + EMP 20 250,00 + ALQ 200,00 commit,
-// ANL 300,00 + LQD 12.335,40 leave; LQD + AOP 12.435,40 are liquidated, ALQ
-// + OPS 6.035,40 leave; OPS 5.835,40 used, AOP 100,00 back; the available
-// ends May at 1.353.479,79 C.
+// ANL 300,00 + the year's LQD 11.335,40 leave (471.250,00 C); the year's
+// LQD + AOP 11.435,40 are liquidated, ALQ + OPS 6.035,40 leave (45.400,00
+// C); OPS 5.835,40 used, AOP 100,00 back; the available ends May at
+// 1.353.479,79 C. The payable of 2019 (10601) is its own control: inscribed
+// 1.800,00 (531100000 D, 631100000 C), 300,00 cancelled by RSP (631900000)
+// and 1.000,00 liquidated by LQD's kind 2 (631300000), 500,00 still to
+// liquidate; the suppliers' 46.400,00 are the year's 45.400,00 and it.
 TEST_F(DemoBalancete2020, MayUpdatedFromJanuaryLogsNothing)
 {
     const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};
@@ -82,13 +86,21 @@ TEST_F(DemoBalancete2020, MayUpdatedFromJanuaryLogsNothing)
                                     "10;311110100;00000000;560000,00;D;12335,40;200,00;572135,40;D;\r\n"
                                     "10;399110000;00000000;0,00;D;50,00;0,00;50,00;D;\r\n"
                                     "10;411210100;00000000;2383834,79;C;0,00;2080,40;2385915,19;C;\r\n"
+                                    "10;531100000;00000000;1800,00;D;0,00;0,00;1800,00;D;\r\n"
+                                    "14;531100000;00000000;02;02001;02001;04;122;0002;2005; ;339030;00;101;2019010601;2019;1800,00;D;0,00;0,00;1800,00;D;\r\n"
+                                    "10;631100000;00000000;1800,00;C;1300,00;0,00;500,00;C;\r\n"
+                                    "14;631100000;00000000;02;02001;02001;04;122;0002;2005; ;339030;00;101;2019010601;2019;1800,00;C;1300,00;0,00;500,00;C;\r\n"
+                                    "10;631300000;00000000;0,00;C;0,00;1000,00;1000,00;C;\r\n"
+                                    "14;631300000;00000000;02;02001;02001;04;122;0002;2005; ;339030;00;101;2019010601;2019;0,00;C;0,00;1000,00;1000,00;C;\r\n"
+                                    "10;631900000;00000000;0,00;C;0,00;300,00;300,00;C;\r\n"
+                                    "14;631900000;00000000;02;02001;02001;04;122;0002;2005; ;339030;00;101;2019010601;2019;0,00;C;0,00;300,00;300,00;C;\r\n"
                                     "10;721110000;00000000;2393834,79;D;2080,40;50,00;2395865,19;D;\r\n"
                                     "10;821110000;00000000;1403834,79;C;52735,40;2380,40;1353479,79;C;\r\n"
                                     "22;821110000;00000000;F;107001;1403834,79;C;52735,40;2380,40;1353479,79;C;\r\n"
-                                    "10;821120000;00000000;430000,00;C;12635,40;52885,40;470250,00;C;\r\n"
-                                    "22;821120000;00000000;F;107001;430000,00;C;12635,40;52885,40;470250,00;C;\r\n"
-                                    "10;821130000;00000000;40000,00;C;6035,40;12435,40;46400,00;C;\r\n"
-                                    "22;821130000;00000000;F;107001;40000,00;C;6035,40;12435,40;46400,00;C;\r\n"
+                                    "10;821120000;00000000;430000,00;C;11635,40;52885,40;471250,00;C;\r\n"
+                                    "22;821120000;00000000;F;107001;430000,00;C;11635,40;52885,40;471250,00;C;\r\n"
+                                    "10;821130000;00000000;40000,00;C;6035,40;11435,40;45400,00;C;\r\n"
+                                    "22;821130000;00000000;F;107001;40000,00;C;6035,40;11435,40;45400,00;C;\r\n"
                                     "10;821140000;00000000;520000,00;C;100,00;5835,40;525735,40;C;\r\n"
                                     "22;821140000;00000000;F;107001;520000,00;C;100,00;5835,40;525735,40;C;\r\n"));
     EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
@@ -99,7 +111,7 @@ TEST_F(DemoBalancete2020, MayUpdatedFromJanuaryLogsNothing)
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     // The year to date: the openings are January to April's packages, May moves by its own with its corrections.
     const QStringList execucao = ConciliacaoAM::Execucao(balancete, ConciliacaoAM::Meses_Anteriores(*dm, g, TdmGera2020::tAM),
-                                                         ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGera2020::tAM), ExercicioTresDigitos::Execucao(7));
+                                                         ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGera2020::tAM), ExercicioTresDigitos::Execucao(7, 4));
     EXPECT_TRUE(execucao.isEmpty()) << execucao.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
 }

@@ -104,6 +104,10 @@ TEST_F(DemoPacoteMaio2020, TheWholePackageOfMayHoldsItsRecordsAndACleanRunLocksT
     EXPECT_TRUE(fontes.isEmpty()) << fontes.join(QLatin1Char('\n')).toStdString();
     const QStringList extras = ConciliacaoAM::Extras(*conteudo, kLayout2020, ExercicioTresDigitos::kExtras);
     EXPECT_TRUE(extras.isEmpty()) << extras.join(QLatin1Char('\n')).toStdString();
+    // Each tax collected split among its sources as the budget splits it, each commitment of education's or
+    // health's money in its function, no payment authorised by the internal controller.
+    const QStringList regras = ExercicioTresDigitos::Regras_Do_Orcamento(*conteudo, kLayout2020.rec11Valor);
+    EXPECT_TRUE(regras.isEmpty()) << regras.join(QLatin1Char('\n')).toStdString();
     const QStringList documentos = ConciliacaoAM::Documentos(*conteudo, ExercicioTresDigitos::Documentos());
     EXPECT_TRUE(documentos.isEmpty()) << documentos.join(QLatin1Char('\n')).toStdString();
     // Its commitments, changes, contracts and procurements are of the planning package's units and actions, its

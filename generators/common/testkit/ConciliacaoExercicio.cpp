@@ -62,7 +62,9 @@ TMovimento Do_Pacote(const ConciliacaoAM::TArquivos& p, const ConciliacaoAM::TCa
     m.empenhado = Soma(emp, "10", k.emp10Valor);
     m.reforcado = Soma(emp, "20", k.emp20Valor);
     m.anulado = Soma(Ou_Vazio(p, "ANL"), "10", k.anl10Valor);
-    m.liquidado = Soma(Ou_Vazio(p, "LQD"), "10", k.lqd10Valor);
+    for (const Campos& c : Linhas(Ou_Vazio(p, "LQD"), "10"))
+        if (k.lqd10Tipo < 0 || c[k.lqd10Tipo] != QLatin1String("2"))
+            m.liquidado += Centavos(c.value(k.lqd10Valor));
     m.liquidacaoAnulada = Soma(Ou_Vazio(p, "ALQ"), "10", k.alq10Valor);
     for (const Campos& c : Linhas(Ou_Vazio(p, "OPS"), "11"))
         if (k.ops11Tipo < 0 || (c[k.ops11Tipo] != QLatin1String("3") && c[k.ops11Tipo] != QLatin1String("4")))

@@ -52,6 +52,9 @@ struct TCamposExecucao {
     // Where OPS 11 keeps its kind, whose 3 and 4 (payables of earlier
     // years) move none of the exercise's resources; -1: every payment counts.
     int ops11Tipo = -1;
+    // Where LQD 10 keeps its kind, whose 2 (a payable of an earlier year
+    // liquidated) moves none of them either; -1: every liquidation counts.
+    int lqd10Tipo = -1;
     const char* aopRegistro = "11";
     int aopValor = 15;
     int rec11Valor = 10, arc21Valor = 10;

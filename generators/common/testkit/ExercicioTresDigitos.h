@@ -38,11 +38,13 @@ inline ConciliacaoAM::TArquivos Pagamentos_Por_Ordem(ConciliacaoAM::TArquivos pa
 
 // Where EMP 20, ALQ, AOP 11 (no record 12), REC 11 and ARC 21 keep their
 // amounts (REC 11 and ARC 21 at the layout's `receita`), a reversal the
-// cash's other movement.
-inline ConciliacaoAM::TCamposExecucao Execucao(int receita)
+// cash's other movement; LQD 10's kind at `lqd10Tipo` where the year's
+// books keep an earlier year's payable liquidated off the exercise's
+// resources (-1: not read).
+inline ConciliacaoAM::TCamposExecucao Execucao(int receita, int lqd10Tipo = -1)
 {
-    return {.emp20Valor = 8, .alq10Valor = 12, .ops11Valor = 11, .aopRegistro = "11", .aopValor = 8, .rec11Valor = receita,
-            .arc21Valor = receita, .recMenosArc = false};
+    return {.emp20Valor = 8, .alq10Valor = 12, .ops11Valor = 11, .lqd10Tipo = lqd10Tipo, .aopRegistro = "11",
+            .aopValor = 8, .rec11Valor = receita, .arc21Valor = receita, .recMenosArc = false};
 }
 
 inline const ConciliacaoAM::TCamposFontes kFontes{.ops11Codigo = 1, .ops11Empenho = 6, .ops11Fonte = 10, .ops12Codigo = 1,
@@ -80,6 +82,99 @@ inline std::vector<ConciliacaoAM::TDocumento> Documentos(std::initializer_list<T
                 && d.campo == m.de)
                 d.campo = m.para;
     return c;
+}
+
+// The earmarked sources and the function each pays for: education's share
+// of the taxes and the FUNDEB in education (12), health's share in health
+// (10).
+inline const std::map<QString, QString> kFuncaoDaFonte = {{QStringLiteral("101"), QStringLiteral("12")},
+                                                          {QStringLiteral("102"), QStringLiteral("10")},
+                                                          {QStringLiteral("118"), QStringLiteral("12")},
+                                                          {QStringLiteral("119"), QStringLiteral("12")}};
+
+// `onde` with source `fonte` in `funcao` where the source is earmarked for
+// another function.
+inline QStringList Fonte_Fora_Da_Funcao(const QString& onde, const QString& fonte, const QString& funcao)
+{
+    const auto f = kFuncaoDaFonte.find(fonte);
+    if (f == kFuncaoDaFonte.end() || f->second == funcao)
+        return {};
+    return {QStringLiteral("%1: source %2 in function %3, not %4").arg(onde, fonte, funcao, f->second)};
+}
+
+// Each commitment of an earmarked source (EMP 11's, field 3, by unit and
+// number, fields 1 and 2) in its source's function (EMP 10 field 3, the
+// unit and number fields 2 and 10): one line per commitment that is not.
+inline QStringList Fontes_Nas_Funcoes(const QByteArray& emp)
+{
+    std::map<QString, QString> funcao;
+    QStringList d;
+    for (const QByteArray& l : emp.split('\n')) {
+        const QStringList c = QString::fromLatin1(l.trimmed()).split(QLatin1Char(';'));
+        if (c.value(0) == QLatin1String("10") && c.size() > 10)
+            funcao[c[2] + QLatin1Char('/') + c[10]] = c[3];
+        else if (c.value(0) == QLatin1String("11") && c.size() > 3) {
+            const QString chave = c[1] + QLatin1Char('/') + c[2];
+            d << Fonte_Fora_Da_Funcao(QStringLiteral("EMP ") + chave, c[3], funcao[chave]);
+        }
+    }
+    return d;
+}
+
+// A record of the month that names a budget line: in file and record, the
+// field naming its process or contract, its function and source fields.
+struct TDotacaoDoMes {
+    const char* arquivo;
+    const char* registro;
+    int processo, funcao, fonte;
+};
+
+// The procurements', waivers' and contracts' budget lines (ABERLIC 16,
+// DISPENSA 16, CONTRATOS 12).
+inline const std::vector<TDotacaoDoMes> kDotacoesDoMes = {
+    {"ABERLIC.CSV", "16", 4, 7, 13}, {"DISPENSA.CSV", "16", 4, 8, 14}, {"CONTRATOS.CSV", "12", 1, 4, 10}};
+
+// Each such budget line of an earmarked source in its source's function.
+inline QStringList Dotacoes_Nas_Funcoes(const ConciliacaoAM::TArquivos& pacote,
+                                        const std::vector<TDotacaoDoMes>& dotacoes = kDotacoesDoMes)
+{
+    QStringList d;
+    for (const TDotacaoDoMes& t : dotacoes) {
+        const auto a = pacote.find(QLatin1String(t.arquivo));
+        if (a == pacote.end())
+            continue;
+        for (const QByteArray& l : a->second.split('\n')) {
+            const QStringList c = QString::fromLatin1(l.trimmed()).split(QLatin1Char(';'));
+            if (c.value(0) == QLatin1String(t.registro))
+                d << Fonte_Fora_Da_Funcao(QLatin1String(t.arquivo) + QLatin1Char(' ') + QLatin1String(t.registro) + QLatin1Char(' ')
+                                              + c.value(t.processo),
+                                          c.value(t.fonte), c.value(t.funcao));
+        }
+    }
+    return d;
+}
+
+// The internal controller (ORGAO 11 of kind 03, CPF field 4) authorises
+// no payment (OPS 10's payer, field 7, by order number field 3): one line
+// per order that the controller authorised.
+inline QStringList Controle_Fora_Dos_Pagamentos(const ConciliacaoAM::TArquivos& pacote)
+{
+    const auto linhas = [&](const char* nome) {
+        const auto a = pacote.find(QLatin1String(nome));
+        return a == pacote.end() ? QByteArrayList() : a->second.split('\n');
+    };
+    QStringList controle, d;
+    for (const QByteArray& l : linhas("ORGAO.CSV")) {
+        const QStringList c = QString::fromLatin1(l.trimmed()).split(QLatin1Char(';'));
+        if (c.value(0) == QLatin1String("11") && c.value(1) == QLatin1String("03"))
+            controle << c.value(4);
+    }
+    for (const QByteArray& l : linhas("OPS.CSV")) {
+        const QStringList c = QString::fromLatin1(l.trimmed()).split(QLatin1Char(';'));
+        if (c.value(0) == QLatin1String("10") && controle.contains(c.value(7)))
+            d << QStringLiteral("OPS 10 %1: authorised by the internal controller %2").arg(c.value(3), c.value(7));
+    }
+    return d;
 }
 
 // Where BP keeps its assets, liabilities and equity and their totals (BO's
@@ -134,6 +229,16 @@ inline std::map<QString, qint64> Soma_Registro11(const QByteArrayList& linhas, s
     return soma;
 }
 
+// A hand table of cents by key (the budget law's lines a year's test
+// writes out).
+inline std::map<QString, qint64> Tabela(std::initializer_list<std::pair<const char*, qint64>> linhas)
+{
+    std::map<QString, qint64> t;
+    for (const auto& [chave, valor] : linhas)
+        t[QLatin1String(chave)] = valor;
+    return t;
+}
+
 // The planning package's forecast (REC, lines without CR LF) by
 // indicator (2 forecast, 1 deduction), nature and source: record 10 fields
 // 4 and 6, record 11 fields 3 and 4, in cents.
@@ -157,16 +262,80 @@ inline std::map<QString, qint64> Centavos_Por_Chave(const QString& selecao)
     return valores;
 }
 
+// A revenue allocation's key as Previsao_Plano's: a deduction's nature is
+// its base's.
+inline const char* const kChaveReceita =
+    "IIF(CODRE STARTING WITH '9', '1;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 3 FOR 8), "
+    "'2;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 1 FOR 8)) || ';' || "
+    "SUBSTRING(FONCODIGO FROM 2 FOR 1) || SUBSTRING(VINGRUPO FROM 2 FOR 2)";
+
 // The revenue allocations the year executes (what the month's annexes read
-// as the forecast), keyed as Previsao_Plano: a deduction's nature is its
-// base's.
+// as the forecast), keyed as Previsao_Plano.
 inline std::map<QString, qint64> Previsao_Execucao()
 {
-    return Centavos_Por_Chave(QStringLiteral(
-        "SELECT IIF(CODRE STARTING WITH '9', '1;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 3 FOR 8), "
-        "'2;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 1 FOR 8)) || ';' || "
-        "SUBSTRING(FONCODIGO FROM 2 FOR 1) || SUBSTRING(VINGRUPO FROM 2 FOR 2) AS K, SUM(VALOR) AS V "
-        "FROM RECDIS WHERE EXTRA = 'N' GROUP BY 1"));
+    return Centavos_Por_Chave(QStringLiteral("SELECT ") + QLatin1String(kChaveReceita)
+                              + QStringLiteral(" AS K, SUM(VALOR) AS V FROM RECDIS WHERE EXTRA = 'N' GROUP BY 1"));
+}
+
+// The budget keeps one revenue allocation per nature and source: each key
+// of Previsao_Execucao that two or more allocations share, with their
+// numbers.
+inline QStringList Alocacoes_Repetidas()
+{
+    const QString lista =
+        DM->Conexao
+            .ExecSQLScalar(QStringLiteral("SELECT LIST(K || ': allocations ' || F, '|') FROM (SELECT K, "
+                                          "LIST(CAST(FICHA AS VARCHAR(12)), ', ') AS F FROM (SELECT ")
+                           + QLatin1String(kChaveReceita)
+                           + QStringLiteral(" AS K, FICHA FROM RECDIS WHERE EXTRA = 'N' ORDER BY FICHA) GROUP BY K "
+                                            "HAVING COUNT(*) > 1)"))
+            .toString();
+    return lista.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+}
+
+// The month's revenue (REC 10 not deductions, field 3 "2", nature field 5;
+// REC 11's source field 2 and amount field `rec11Valor`) split among its
+// sources as the budget splits its nature (`previsao` keyed as
+// Previsao_Execucao): one line per source whose part differs from its
+// share by more than a cent.
+inline QStringList Partilha_Da_Receita(const QByteArray& rec, int rec11Valor,
+                                       const std::map<QString, qint64>& previsao)
+{
+    const auto centavos = [](const QString& v) {
+        return qRound64(QString(v).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 100);
+    };
+    std::map<QString, QString> natureza;
+    std::map<QString, std::map<QString, qint64>> arrecadado;
+    for (const QByteArray& l : rec.split('\n')) {
+        const QStringList c = QString::fromLatin1(l.trimmed()).split(QLatin1Char(';'));
+        if (c.value(0) == QLatin1String("10") && c.value(3) == QLatin1String("2"))
+            natureza[c.value(1)] = c.value(5);
+        else if (c.value(0) == QLatin1String("11") && natureza.count(c.value(1)))
+            arrecadado[natureza[c.value(1)]][c.value(2)] += centavos(c.value(rec11Valor));
+    }
+    QStringList d;
+    for (const auto& [nat, fontes] : arrecadado) {
+        std::map<QString, qint64> orcado;
+        qint64 total = 0, orcadoTotal = 0;
+        for (const auto& [chave, valor] : previsao)
+            if (chave.startsWith(QStringLiteral("2;") + nat + QLatin1Char(';'))) {
+                orcado[chave.section(QLatin1Char(';'), 2)] = valor;
+                orcadoTotal += valor;
+            }
+        for (const auto& [fonte, valor] : fontes) {
+            orcado.try_emplace(fonte, 0);
+            total += valor;
+        }
+        for (const auto& [fonte, valor] : orcado) {
+            const auto a = fontes.find(fonte);
+            const qint64 parte = a == fontes.end() ? 0 : a->second;
+            const qint64 cota = orcadoTotal == 0 ? 0 : qRound64(double(total) * double(valor) / double(orcadoTotal));
+            if (qAbs(parte - cota) > 1)
+                d << QStringLiteral("REC %1 source %2: %3, the budget's share %4")
+                         .arg(nat, fonte, QString::number(parte / 100.0, 'f', 2), QString::number(cota / 100.0, 'f', 2));
+        }
+    }
+    return d;
 }
 
 // Each key's `lei` - `previsao` where it is not nil, named by `lado`.
@@ -227,6 +396,31 @@ QStringList Plano_Da_Lei(FArquivo arquivo, int ano, const std::map<QString, qint
     d << ConciliacaoAM::Metas(plano, ano, {.mtfisTipo = -1, .mtfisReceita = 1, .mtfisDespesa = mtfisDespesa})
       << ConciliacaoAM::Documentos(plano, {{"IDE", "", 1}, {"ORGAO", "", 1}});
     return d;
+}
+
+// Both sides of the budget against the law by hand: Plano_Da_Lei with the
+// forecast `previsao`, one revenue allocation per nature and source, and
+// per action DSP and the cards each `dotacao`.
+template <class FArquivo>
+QStringList Orcamento_Da_Lei(FArquivo arquivo, int ano, const std::map<QString, qint64>& previsao,
+                             const std::map<QString, qint64>& dotacao)
+{
+    return Plano_Da_Lei(arquivo, ano, previsao) + Alocacoes_Repetidas() + Dotacao_Da_Lei(arquivo("DSP"), dotacao);
+}
+
+// The month's package keeps the budget's rules: each tax collected split
+// among its sources as the budget splits it (REC 11's amount at
+// `rec11Valor`), each commitment and budget line of education's or
+// health's money in its function, no payment authorised by the internal
+// controller.
+inline QStringList Regras_Do_Orcamento(const ConciliacaoAM::TArquivos& pacote, int rec11Valor)
+{
+    const auto arquivo = [&](const char* nome) {
+        const auto a = pacote.find(QLatin1String(nome));
+        return a == pacote.end() ? QByteArray() : a->second;
+    };
+    return Partilha_Da_Receita(arquivo("REC.CSV"), rec11Valor, Previsao_Execucao()) + Fontes_Nas_Funcoes(arquivo("EMP.CSV"))
+           + Dotacoes_Nas_Funcoes(pacote) + Controle_Fora_Dos_Pagamentos(pacote);
 }
 
 } // namespace ExercicioTresDigitos

@@ -7,8 +7,8 @@
 -- their programme classification, so that every unit of the budget has its
 -- register and name: the education's services and salaries (02.01, as
 -- their classification says), the basic health care's services (the health
--- fund's basic care, 02.41) and the works of the FUNDEF court orders (02.01,
--- its body and unit). This year's units file takes the units of the
+-- fund's basic care, 02.41); the works of the FUNDEF court orders have
+-- theirs from 2019's card. This year's units file takes the units of the
 -- allocations alone: the finance secretariat's budget has its allocations
 -- (the later years' cards, as the budget opens them in January), and the
 -- creche's action of March its allocation in the education secretariat,
@@ -23,7 +23,6 @@ UPDATE LDO_RISCOS SET DESC1 = 'Demandas Judiciais - ações trabalhistas' WHERE 
 
 UPDATE DESDIS SET CODLO = '02.01' WHERE FICHA IN (2101, 2102) AND DB = 1;
 UPDATE DESDIS SET CODLO = '02.41' WHERE FICHA = 2103 AND DB = 1;
-UPDATE DESDIS SET CODLO = '02.01' WHERE FICHA = 109002 AND DB = 1;
 
 INSERT INTO DESDIS (FICHA, PK_DESDIS, EXTRA, EMPRESA, DB, CODLO, ORGAO, UNIDADE, CATEC, FUNCAO, SUBFUNCAO, PROGRAMA,
                     PROJATIV, FONCODIGO, VINGRUPO, DOTAC)

@@ -2,10 +2,13 @@
 # 2015 to 2022 one back, lowest first so that nothing moves twice; a year as a
 # whole number only (not inside a longer one: each rule runs again while it
 # finds one), but for the XML documents' timestamps (the year before the
-# month, the day and "T") and the invoices' access keys (state 31, then the
-# year's two digits). scripts/demo --ano 2018 and the tests that load the
-# exercise 2018 apply it to every script of the exercise 2019 as those make it
-# (whose names move with it) before the scripts of this folder.
+# month, the day and "T"), the invoices' access keys (state 31, then the
+# year's two digits) and the carried-over payables' document (a
+# commitment's court number and date begin with its year). scripts/demo
+# --ano 2018 and the tests that load the exercise 2018 apply it to every
+# script of the exercise 2019 as those make it (whose names move with it)
+# before the scripts of this folder.
+s/\(NRO_EMP_SICOM\|DATA_EMP\)="2018\([0-9]\{4,6\}"\)/\1="2017\2/g
 s/'3119\([0-9]\{40\}'\)/'3118\1/g
 s/\([^0-9]\)2015\([0-9]\{4\}T\)/\12014\2/g
 s/\([^0-9]\)2016\([0-9]\{4\}T\)/\12015\2/g

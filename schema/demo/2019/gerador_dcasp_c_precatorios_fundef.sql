@@ -3,7 +3,8 @@
 -- demo's monthly package of May: 25.000,00 received on 12/03 on the court
 -- orders' movement account 109001 (the suite's agency and account, each with
 -- its check digit after a "-"), which March's REC sends, and 8.000,00
--- committed on 20/03 on an allocation of the group.
+-- committed on 20/03 on an allocation of the group: the schools' works of
+-- the education secretariat (02.01), action 1019 as the budget law's line.
 INSERT INTO DESCON (CONTA, EMPRESA, DB, DTLAN, TIPOCONTABANCARIA_MA, CODIGO_TCE, BANCO, AGENCIA, CONTAC, NOME_COMPLETO)
 VALUES (109001, 1, 1, '2019-03-01', 1, '109001', '001', '0456-1', '109001-7', 'CONTA PRECATÓRIOS DO FUNDEF');
 INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, DB, BALCO_TCE, ISF, FONCODIGO, VINGRUPO)
@@ -14,12 +15,19 @@ INSERT INTO RECEIT (NLANC, PK_RECEIT, DB, FICHA, FK_FICHA, DTLAN, VAREC, HISTO, 
 VALUES (109001, 109001, 1, 109001, 109001, '2019-03-12', 25000, 'PRECATÓRIO DO FUNDEF', 109001, 109001, 1);
 INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, ORDCRE)
 VALUES (109001, 109001, 1, '2019-03-12', 25000, 0, 1, 'PRECATÓRIO DO FUNDEF', 109001);
-INSERT INTO DESDIS (FICHA, EXTRA, EMPRESA, DB, CATEC, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, TIPO, VINGRUPO,
+INSERT INTO DESDIS (FICHA, PK_DESDIS, EXTRA, EMPRESA, DB, CATEC, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, TIPO, VINGRUPO,
                     FONCODIGO, ORGAO, UNIDADE, CODLO, CFPRO, DOTAC)
-VALUES (109002, 'N', 1, 1, '4.4.90.51.00', '12', '361', '0012', '1', '0019', 'EF', '007', '01', '02', '01', '0102001',
+VALUES (109002, 109002, 'N', 1, 1, '4.4.90.51.00', '12', '361', '0012', '1019', '0019', 'EF', '007', '01', '02', '01', '02.01',
         '12.361.0012.1019', 25000);
-INSERT INTO DESPES (PKEMP, FICHA, DB, NEMPG, VADEM, DATAE, CATEC, VINGRUPO, REFORCO)
-VALUES (109002, 109002, 1, 1090, 8000, '2019-03-20', '4.4.90.51.00', '007', 'N');
+-- The works' firm, registered in March, and its ordinary commitment, which
+-- March's EMP sends (a row the court never received had it no kind nor
+-- creditor).
+INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, UF, DTCAD)
+VALUES (109001, 1, '01', '45.123.789/0001-06', '45123789000106', 'CONSTRUTORA VALE VERDE LTDA', 'MG', '2019-03-18');
+INSERT INTO DESPES (PKEMP, FICHA, FK_DESDIS, DB, NEMPG, TPEM, VADEM, DATAE, CODIF, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO,
+                    DESDOBRO, CATEC, VINGRUPO, REFORCO, PRODU)
+VALUES (109002, 109002, 109002, 1, 1090, 'OR', 8000, '2019-03-20', 109001, '4', '4', '90', '51', '00', '4.4.90.51.00',
+        '007', 'N', 'REFORMA DA ESCOLA MUNICIPAL - PRECATÓRIOS DO FUNDEF');
 -- The court orders in the budget law and the plan: the FPM's forecast of
 -- 25.000,00 under the group 007 and the schools' works they fund (action
 -- 1019, 25.000,00 in the plan's third year), their collection target in

@@ -2,10 +2,12 @@
 # 2016 to 2023 one back, lowest first so that nothing moves twice; a year as a
 # whole number only (not inside a longer one: each rule runs again while it
 # finds one), but for the XML documents' timestamps (the year before the
-# month, the day and "T") and the invoices' access keys (state 31, then the
-# year's two digits). scripts/demo --ano 2019 and the tests that load the
+# month, the day and "T"), the invoices' access keys (state 31, then the
+# year's two digits) and the carried-over payables' document (a
+# commitment's court number and date begin with its year). scripts/demo --ano 2019 and the tests that load the
 # exercise 2019 apply it to every script of schema/demo/2020 (whose names move
 # with it) before the scripts of this folder.
+s/\(NRO_EMP_SICOM\|DATA_EMP\)="2019\([0-9]\{4,6\}"\)/\1="2018\2/g
 s/'3120\([0-9]\{40\}'\)/'3119\1/g
 s/\([^0-9]\)2016\([0-9]\{4\}T\)/\12015\2/g
 s/\([^0-9]\)2017\([0-9]\{4\}T\)/\12016\2/g

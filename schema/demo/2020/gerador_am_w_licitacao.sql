@@ -5,7 +5,8 @@
 -- with the winner's final proposal (a company with its activity, partners,
 -- registration and certificates), its phase responsibles and its
 -- commission with the auctioneer; its two products registered in May; its
--- allocation on a budget line of office material; the legal opinion.
+-- allocation on the administration's office material, of ordinary
+-- resources (100); the legal opinion.
 INSERT INTO TABUNIDADE (CODLO, DB, PODER, ORGAO, UNIDADE, NOME) VALUES ('02.01', 1, '01', '02', '01', 'SECRETARIA DE ADMINISTRAÇÃO');
 -- The city hall's procurement responsible body and unit, as its entity
 -- window keeps them: the generator asks for them before a monthly package.
@@ -13,7 +14,7 @@ UPDATE TABEMPRESA SET ORGAO_RESPLIC = '02', UNID_RESPLIC = '02.01' WHERE EMPRESA
 INSERT INTO DESDIS (FICHA, PK_DESDIS, EXTRA, EMPRESA, DB, CATEC, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CODLO, ORGAO,
                     UNIDADE, FONINDUSO, FONGRUPO, FONCODIGO, VINGRUPO)
 VALUES (103001, 103001, 'N', 1, 1, '3.3.90.30.00', '04', '122', '0002', '2005', '02.01', '02', '01', '1', '500', '01',
-        '001');
+        '000');
 
 INSERT INTO CADLIC (PK_CADLIC, NUMLIC, DB, EMPRESA, NUMERO, ANO, PROCLIC, CODTCE, LICIT, COMP, DTHOM, DTADJ, ORGAO_TCE,
                     UNIDADE_TCE, NUMPRO, ANOMOD, PROCESSO_DATA, DATAE, DTREAL, DTENV, DISCR7, ESPECIETCE, DISCR,

@@ -1,7 +1,8 @@
 -- The commitments, liquidations and payables of the monthly package of May 2020
--- (scripts/demo --ano 2020): the city hall's office supplies line of unit
--- 02.01 (court code 02001) with its authorisers of commitments and of
--- liquidations for the year; commitment 1061 (ordinary) and 1062 (estimate)
+-- (scripts/demo --ano 2020): the elementary schools' supplies line of unit
+-- 02.01 (court code 02001), education's money (source 101) spent on the
+-- schools' maintenance (12.361.0012.2021), with its authorisers of
+-- commitments and of liquidations for the year; commitment 1061 (ordinary) and 1062 (estimate)
 -- on contract 0106/2020 signed in April, 1063 (global) without contract,
 -- 1061 reinforced on the 8th; 1061 annulled in part on the 25th; 1061 and
 -- 1063 liquidated in May, 1063's liquidation annulled in part on the 28th.
@@ -21,7 +22,7 @@ INSERT INTO ORDENPER (PK_ORDENPER, DB, EMPRESA, TIPO_OPERACAO, PERINICI, PERFINA
 VALUES (106002, 1, 1, '2', '2020-01-01', '2020-12-31', '02.01', '390.533.447-05', 106002, 'MÁRCIA CÔRTES');
 INSERT INTO DESDIS (FICHA, PK_DESDIS, EXTRA, EMPRESA, DB, CODLO, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV,
                     CFPRO, CATEC, FONCODIGO, VINGRUPO)
-VALUES (106001, 106001, 'N', 1, 1, '02.01', '02', '01', '04', '122', '0002', '2005', '04.122.0002.2005.3390',
+VALUES (106001, 106001, 'N', 1, 1, '02.01', '02', '01', '12', '361', '0012', '2021', '12.361.0012.2021.3390',
         '3.3.90.30.00', '01', '001');
 INSERT INTO CONTRATOS (PK_CONTRATOS, DB, EMPRESA, CODIGO, ANO, DTASSI, CONTRATO_XML, CODLO_GESTOR, TIPO_CONTRATO, FK_CODIF)
 VALUES (106001, 1, 1, '0106/2020', 2020, '2020-04-20', '0106/2020', '02.01', 'N', 106001);
