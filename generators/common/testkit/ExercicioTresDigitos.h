@@ -51,6 +51,13 @@ inline const ConciliacaoAM::TCamposFontes kFontes{.ops11Codigo = 1, .ops11Empenh
 // EXT 20's source and credits; AOP's returns in its record 11 (no 12).
 inline const ConciliacaoAM::TCamposExtras kExtras{.ext20Fonte = 3, .ext20Creditos = 7, .aopRegistro = "11", .aopFonte = 7, .aopValor = 8};
 
+// What a month says it paid outside OPS: CONGE 31's holder and amount, DDC
+// 30's creditor and amortisation; OPS 11's creditor and amount; EMP 10's
+// commitment number.
+inline const std::vector<ConciliacaoAM::TPago> kPagos{{"CONGE", "31", 8, 9}, {"DDC", "30", 7, 11}};
+inline const ConciliacaoAM::TCamposPagos kCamposPagos{.ops11Documento = 13, .ops11Valor = 11};
+inline constexpr int kEmp10Numero = 10;
+
 // A field a layout keeps elsewhere than the others: in file and record,
 // field `de` is at `para`.
 struct TCampoMovido {
