@@ -3,6 +3,7 @@
 // demos all of one make): where their files keep the fields the checks read (counted from the record type at 0), and the
 // CPF and CNPJ fields of the monthly package with the invoices' access keys
 // that carry the issuer's.
+#include "generators/common/testkit/ConciliacaoAMCampos.h"
 #include "generators/common/testkit/ConciliacaoExercicio.h"
 
 #include "core/TDM.h"
@@ -57,6 +58,26 @@ inline const ConciliacaoAM::TCamposExtras kExtras{.ext20Fonte = 3, .ext20Credito
 inline const std::vector<ConciliacaoAM::TPago> kPagos{{"CONGE", "31", 8, 9}, {"DDC", "30", 7, 11}};
 inline const ConciliacaoAM::TCamposPagos kCamposPagos{.ops11Documento = 13, .ops11Valor = 11};
 inline constexpr int kEmp10Numero = 10;
+
+// The consolidated debt DDC says is owed at the month's end (record 30's
+// field 16) against the trial balance's closing credits of the debt's
+// liability accounts `contas` (record 10, closing amount and side in
+// fields 8 and 9): one line when they differ.
+inline QStringList Divida_No_Balancete(const QByteArray& ddc, const QByteArray& balancete,
+                                       std::initializer_list<const char*> contas)
+{
+    qint64 devida = 0, escriturada = 0;
+    for (const ConciliacaoAM_::Campos& c : ConciliacaoAM_::Linhas(ddc, "30"))
+        devida += ConciliacaoAM_::Centavos(c.value(15));
+    for (const ConciliacaoAM_::Campos& c : ConciliacaoAM_::Linhas(balancete, "10"))
+        for (const char* conta : contas)
+            if (c.value(1) == QLatin1String(conta))
+                escriturada += ConciliacaoAM_::Centavos(c.value(7)) * (c.value(8) == QLatin1String("C") ? 1 : -1);
+    if (devida == escriturada)
+        return {};
+    return {QStringLiteral("consolidated debt: DDC %1, BALANCETE %2")
+                .arg(ConciliacaoAM_::Valor(devida), ConciliacaoAM_::Valor(escriturada))};
+}
 
 // A field a layout keeps elsewhere than the others: in file and record,
 // field `de` is at `para`.
