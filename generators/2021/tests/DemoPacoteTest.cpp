@@ -8,7 +8,6 @@
 #include "generators/common/testkit/ExercicioTresDigitos.h"
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
-#include "generators/common/testkit/MesesDoPlano.h"
 #include "generators/common/tests/EscolhasDemo.h"
 
 #include "core/TDM.h"
@@ -236,16 +235,8 @@ TEST_F(DemoPacoteMaio2021, EachMonthClaimsOnlyWhatItsOrdersAndCommitmentsCarry)
     std::map<QString, QByteArray> plano;
     for (const char* codigo : {"UOC", "AMP", "DSP", "REC"})
         plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = Escreve(TCasoMes{"IP", codigo, "demo", "01"}).first;
-    for (int mes = 1; mes <= 5; ++mes) {
-        SCOPED_TRACE(mes);
-        const auto pacote = MesesDoPlano::Pacote_Do_Mes<TdmGera2021>(g, Perfil2021(), TdmGera2021::tAM, saida.path(), mes, dialogos);
-        if (!pacote)
-            continue;
-        QStringList d = ConciliacaoAM::Pagamentos(*pacote, ExercicioTresDigitos::kPagos, ExercicioTresDigitos::kCamposPagos);
-        d << ConciliacaoAM::Empenhos(*pacote, 2021, mes, 1, ExercicioTresDigitos::kEmp10Numero)
-          << ConciliacaoAM::Planejamento(*pacote, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 4));
-        EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
-    }
+    ExercicioTresDigitos::Confere_Meses_Ate_Maio<TdmGera2021>(g, Perfil2021(), TdmGera2021::tAM, saida.path(), dialogos, 2021, plano,
+                                                           ConciliacaoAM::Dotacoes_Numeradas());
 }
 
 } // namespace DemoPacote2021Test_

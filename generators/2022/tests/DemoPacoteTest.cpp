@@ -292,16 +292,8 @@ TEST_F(DemoPacoteMaio2022, EachMonthClaimsOnlyWhatItsOrdersAndCommitmentsCarry)
     std::map<QString, QByteArray> plano;
     for (const char* codigo : {"UOC", "AMP", "DSP", "REC"})
         plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = Escreve(TCasoMes{"IP", codigo, "demo", "01"}).first;
-    for (int mes = 1; mes <= 5; ++mes) {
-        SCOPED_TRACE(mes);
-        const auto pacote = MesesDoPlano::Pacote_Do_Mes<TdmGera2022>(g, Perfil2022(), TdmGera2022::tAM, saida.path(), mes, dialogos);
-        if (!pacote)
-            continue;
-        QStringList d = ConciliacaoAM::Pagamentos(*pacote, ExercicioTresDigitos::kPagos, ExercicioTresDigitos::kCamposPagos);
-        d << ConciliacaoAM::Empenhos(*pacote, 2022, mes, 1, ExercicioTresDigitos::kEmp10Numero)
-          << ConciliacaoAM::Planejamento(*pacote, plano, ConciliacaoAM::Com_Empenhos(kPlano, 3, 4));
-        EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
-    }
+    ExercicioTresDigitos::Confere_Meses_Ate_Maio<TdmGera2022>(g, Perfil2022(), TdmGera2022::tAM, saida.path(), dialogos, 2022, plano,
+                                                           kPlano);
 }
 
 } // namespace DemoPacote2022Test_

@@ -5,6 +5,7 @@
 // that carry the issuer's.
 #include "generators/common/testkit/ConciliacaoAMCampos.h"
 #include "generators/common/testkit/ConciliacaoExercicio.h"
+#include "generators/common/testkit/MesesDoPlano.h"
 
 #include "core/TDM.h"
 
@@ -77,6 +78,29 @@ inline QStringList Divida_No_Balancete(const QByteArray& ddc, const QByteArray& 
         return {};
     return {QStringLiteral("consolidated debt: DDC %1, BALANCETE %2")
                 .arg(ConciliacaoAM_::Valor(devida), ConciliacaoAM_::Valor(escriturada))};
+}
+
+// January to May of exercise `ano` run as the window runs them, each month
+// saying no more than its books: what CONGE and DDC say it paid, its
+// orders paid to that person (kPagos); every commitment the books date in
+// the month, its EMP; its units, programmes and actions the plan's
+// (`plano`, UOC, AMP, DSP and REC), each line within its appropriation
+// (`campos`, the year's places).
+template <class TModulo>
+void Confere_Meses_Ate_Maio(TelaGravador& g, const TPerfilAno& perfil, int tipo, const QString& pasta,
+                            ScriptedDialogService& dialogos, int ano, const ConciliacaoAM::TArquivos& plano,
+                            const ConciliacaoAM::TPlano& campos)
+{
+    for (int mes = 1; mes <= 5; ++mes) {
+        SCOPED_TRACE(mes);
+        const auto pacote = MesesDoPlano::Pacote_Do_Mes<TModulo>(g, perfil, tipo, pasta, mes, dialogos);
+        if (!pacote)
+            continue;
+        QStringList d = ConciliacaoAM::Pagamentos(*pacote, kPagos, kCamposPagos);
+        d << ConciliacaoAM::Empenhos(*pacote, ano, mes, 1, kEmp10Numero)
+          << ConciliacaoAM::Planejamento(*pacote, plano, ConciliacaoAM::Com_Empenhos(campos, 3, 4));
+        EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 // A field a layout keeps elsewhere than the others: in file and record,
