@@ -58,7 +58,11 @@ const ConciliacaoAM::TCamposExecucao kExecucao2021 = [] {
 // 205.115,00) + 176.300,45 + 385.200,00) and takes May's 2.080,40; the
 // suppliers 6.400,00, the guarantees 3.000,00 and the expense 12.135,40 as in
 // the 2020 demo; the payable of 2020 owed from the opening and settled in
-// February, the equity opening at the banks' 14.200,00 less it (4.300,00 D).
+// February; DDC's debts: the instalment plan of LEI 210/2020 owed to the
+// INSS from the opening (96.000,00 C, unpaid before June) and the court
+// orders of agreement 4/2021 registered on 17 May (45.000,00 C against the
+// personnel decreases, 45.000,00 D); the equity opening at the banks'
+// 14.200,00 less the payable and the plan (100.300,00 D).
 // The resources by the account that pays them: January's EMP 6.248.000,00
 // committed, 2.480.000,00 (2103, 118) on 118001, 420.000,00 (2104, 119) on
 // 119001, the rest on 107001 (March's cancellation of payable 12 of 2020,
@@ -92,8 +96,11 @@ TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
                                     "17;111110600;00000000;F;119001;119;150000,00;D;0,00;0,00;150000,00;D;\r\n"
                                     "10;213110100;00000000;0,00;C;6035,40;12435,40;6400,00;C;\r\n"
                                     "10;218810400;00000000;0,00;C;400,00;3400,00;3000,00;C;\r\n"
-                                    "10;231110000;00000000;4300,00;D;0,00;0,00;4300,00;D;\r\n"
+                                    "10;221110400;00000000;0,00;C;0,00;45000,00;45000,00;C;\r\n"
+                                    "10;221430100;00000000;96000,00;C;0,00;0,00;96000,00;C;\r\n"
+                                    "10;231110000;00000000;100300,00;D;0,00;0,00;100300,00;D;\r\n"
                                     "10;311110100;00000000;0,00;D;12335,40;200,00;12135,40;D;\r\n"
+                                    "10;319110100;00000000;0,00;D;45000,00;0,00;45000,00;D;\r\n"
                                     "10;399110000;00000000;0,00;D;50,00;0,00;50,00;D;\r\n"
                                     "10;411210100;00000000;7157668,61;C;0,00;2080,40;7159749,01;C;\r\n"
                                     "10;721110000;00000000;7153368,61;D;2080,40;50,00;7155399,01;D;\r\n"
@@ -110,6 +117,9 @@ TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
                                     "10;821140000;00000000;0,00;C;100,00;5835,40;5735,40;C;\r\n"
                                     "22;821140000;00000000;F;107001;0,00;C;100,00;5835,40;5735,40;C;\r\n"));
     EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
+    // The debts DDC sends for May are the liabilities the books carry.
+    EXPECT_EQ(ExercicioTresDigitos::Divida_No_Balancete(Escreve("DDC").first, balancete, {"221110400", "221430100"}),
+              QStringList());
     // The month's books: the cash, the bank accounts and the revenue as the monthly package of May sends them (the
     // resources, net of May's corrections, below).
     const QStringList livros = ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(*dm, g, TdmGera2021::tAM), kLivro2021,

@@ -80,7 +80,7 @@ TEST_F(DemoMaio2021, MaysDebtFileHoldsTheLawTheDebtRegisteredAndBothMonths)
     EXPECT_EQ(linhas,
               (QByteArrayList{"10;02;412;07052021;07052021;",
                               "20;02;ACORDO 4/2021;14052021;1;412;07052021;PRECATORIOS - \"ALIMENTARES\";PARCELAS ANUAIS;",
-                              "30;02;LEI 210/2020;20052020;01;1;0; ; ;96000,00;0,00;4000,00;0,00;0,00;0,00;92000,00;",
+                              "30;02;LEI 210/2020;20052020;01;1;2;29979036000140; ;96000,00;0,00;0,00;0,00;0,00;0,00;96000,00;",
                               "30;02;ACORDO 4/2021;14052021;01;1;0; ; ;0,00;45000,00;0,00;0,00;0,00;0,00;45000,00;"}));
     EXPECT_EQ(log, QByteArray());
 }

@@ -71,13 +71,26 @@ TEST_F(DemoDezembro2021, ThePayablesWithoutCashFindThePreviousExerciseWithoutALo
 
 TEST_F(DemoDezembro2021, TheStatementsAreOneExerciseThatCloses)
 {
-    // BO's totals their lines', the balance sheet's 7.242.868,61 of assets its 20.000,00 of liabilities and
-    // 7.222.868,61 of equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's
+    // BO's totals their lines', the balance sheet's 7.242.868,61 of assets its 147.000,00 of liabilities (6.000,00
+    // financial, DDC's debts of 141.000,00 the permanent ones, as the trial balance owes them) and 7.095.868,61 of
+    // equity, DVP's 90.500,00 less 123.000,00 (78.000,00 and May's court orders of 45.000,00 among the personnel
+    // decreases) the result of the exercise -32.500,00, the cash the demo's
     // May trial balance's (cash 2.830,40, banks 7.149.833,21, the fund's accounts in, February's payment of payable
     // 11 of 2020 out).
     EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").first, Demonstracao("BP").first, Demonstracao("DVP").first,
                                            715266361, ExercicioTresDigitos::Demonstracoes(11, 24)),
               QStringList());
+    // The non-current liabilities (BP 20 fields 9 to 16) are the debts DDC sends, by hand 141.000,00 of labour and
+    // social-security obligations (the instalment plan's 96.000,00 and the court orders' 45.000,00), no loan, and
+    // DDC's balances at May's end the same.
+    const QByteArrayList bp = Linhas(Demonstracao("BP").first);
+    ASSERT_GT(bp.size(), 1);
+    EXPECT_EQ(bp[1].split(';').mid(8, 8).join(';'), QByteArray("141000,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00"));
+    QByteArrayList saldos;
+    for (const QByteArray& l : Linhas(Escreve("DDC").first))
+        if (l.startsWith("30;"))
+            saldos << l.split(';').value(15);
+    EXPECT_EQ(saldos, (QByteArrayList{"96000,00", "45000,00"}));
 }
 
 // By hand: BF's receipts 90.500,00 of revenue (60.500,00 ordinary, 20.000,00 education, 10.000,00 health),

@@ -225,4 +225,18 @@ TEST_F(DemoPacoteMaio2021, EachMonthBeforeMayRuns)
     }
 }
 
+// Each month from January to May says no more than its books: what CONGE
+// (transfers into a beneficiary's account) and DDC (a debt's amortisation)
+// say it paid, its orders paid to that person; every commitment the books
+// date in the month, its EMP sends; and its units, programmes and actions
+// are the plan's, each line within its appropriation.
+TEST_F(DemoPacoteMaio2021, EachMonthClaimsOnlyWhatItsOrdersAndCommitmentsCarry)
+{
+    std::map<QString, QByteArray> plano;
+    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"})
+        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = Escreve(TCasoMes{"IP", codigo, "demo", "01"}).first;
+    ExercicioTresDigitos::Confere_Meses_Ate_Maio<TdmGera2021>(g, Perfil2021(), TdmGera2021::tAM, saida.path(), dialogos, 2021, plano,
+                                                           ConciliacaoAM::Dotacoes_Numeradas());
+}
+
 } // namespace DemoPacote2021Test_

@@ -52,8 +52,10 @@ const ConciliacaoAM::TCamposExecucao kExecucao2022 = [] {
 // 19.900,00 and AOP's 200,00, give back ALQ's 200,00 and OPS's 11.700,00:
 // 8.200,00; the guarantee 1.500,00 + 100,00 less 400,00: 1.200,00 as EXT
 // holds; the expense LQD less ALQ, 19.700,00; the payable of 2021 owed
-// from the opening and settled in February, the equity opening at the
-// banks' 14.200,00 less it (4.300,00 D). The resources open at January's
+// from the opening and settled in February, and the instalment plan of
+// LEI 321/2021 owed to the INSS from the opening (120.000,00 C, DDC's
+// balance, unpaid before June), the equity opening at the banks'
+// 14.200,00 less both (124.300,00 D). The resources open at January's
 // EMP 6.248.000,00 committed (March's cancellation of payable 12 of 2021,
 // 4.200,00, is RSP's, none of the exercise's), the available 14.200,00 +
 // 6.489.928,96 less those and the payable's payment (237.628,96 C,
@@ -81,7 +83,8 @@ TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
                                     "17;111110600;00000000;F;98002;119;144000,00;D;0,00;0,00;144000,00;D;\r\n"
                                     "10;213110100;00000000;0,00;C;11900,00;20100,00;8200,00;C;\r\n"
                                     "10;218810400;00000000;0,00;C;400,00;1600,00;1200,00;C;\r\n"
-                                    "10;231110000;00000000;4300,00;D;0,00;0,00;4300,00;D;\r\n"
+                                    "10;221430100;00000000;120000,00;C;0,00;0,00;120000,00;C;\r\n"
+                                    "10;231110000;00000000;124300,00;D;0,00;0,00;124300,00;D;\r\n"
                                     "10;311110100;00000000;0,00;D;19900,00;200,00;19700,00;D;\r\n"
                                     "10;399110000;00000000;0,00;D;50,00;0,00;50,00;D;\r\n"
                                     "10;411210100;00000000;6489928,96;C;620,00;3200,40;6492509,36;C;\r\n"
@@ -95,6 +98,8 @@ TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
                                     "10;821140000;00000000;0,00;C;200,00;11700,00;11500,00;C;\r\n"
                                     "22;821140000;00000000;F;98001;0,00;C;200,00;11700,00;11500,00;C;\r\n"));
     EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
+    // The debt DDC sends for May is the liability the books carry.
+    EXPECT_EQ(ExercicioTresDigitos::Divida_No_Balancete(Escreve("DDC").first, balancete, {"221430100"}), QStringList());
     // The month's books: the cash, the bank accounts and the revenue as the monthly package of May sends them (the
     // resources, net of May's corrections, below).
     const QStringList livros = ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(*dm, g, TdmGera2022::tAM), ConciliacaoAM::Sem_CO(),

@@ -85,13 +85,22 @@ TEST_F(DemoDezembro2022, ThePayablesWithoutCashFindThePreviousExerciseWithoutALo
 
 TEST_F(DemoDezembro2022, TheStatementsAreOneExerciseThatCloses)
 {
-    // BO's totals their lines', the balance sheet's 6.568.064,36 of assets its 20.000,00 of liabilities and
-    // 6.548.064,36 of equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's
+    // BO's totals their lines', the balance sheet's 6.568.064,36 of assets its 126.000,00 of liabilities (6.000,00
+    // financial, DDC's instalment plan of 120.000,00 the permanent ones, as the trial balance owes it) and
+    // 6.442.064,36 of equity, DVP's 90.500,00 less 78.000,00 the result of the exercise 12.500,00, the cash the demo's
     // May trial balance's (cash 2.030,40, banks 6.475.828,96: the fund's account 98002 and the FPM net of its FUNDEB
     // fifth in).
     EXPECT_EQ(ConciliacaoAM::Demonstracoes(Demonstracao("BO").first, Demonstracao("BP").first, Demonstracao("DVP").first,
                                            647785936, ExercicioTresDigitos::Demonstracoes(12, 24)),
               QStringList());
+    // The non-current liabilities (BP 20 fields 9 to 16) are the social-security instalment plan DDC sends, by
+    // hand 120.000,00 of labour and social-security obligations, no loan, and DDC's balance at May's end the same.
+    const QByteArrayList bp = Linhas(Demonstracao("BP").first);
+    ASSERT_GT(bp.size(), 1);
+    EXPECT_EQ(bp[1].split(';').mid(8, 8).join(';'), QByteArray("120000,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00"));
+    const QByteArrayList ddc = Linhas(Escreve("DDC").first);
+    ASSERT_EQ(ddc.size(), 1);
+    EXPECT_EQ(ddc[0].split(';').value(15), QByteArray("120000,00"));
 }
 
 // By hand: BF's receipts 90.500,00 of revenue, 4.500,00 of payables inscribed and 1.500,00 of deposits on an opening

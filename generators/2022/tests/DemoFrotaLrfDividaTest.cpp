@@ -32,7 +32,7 @@ const TArquivoDemo kArquivos[] = {
      "10;02;0,00;0,00;0,00;0,00;0,00;NENHUMA MEDIDA CORRETIVA NECESSARIA NO PERIODO;0,00;1850000,00;1920000,00;"
      "640000,00;0,00;0,00;0,00;590000,00;0,00;12500,00;0,00;0,00;0,00;0,00; ;\r\n"
      "30;1;30052022;DIARIO OFICIAL DO MUNICIPIO;2;2022;\r\n"},
-    {"DDC", "05", "30;02;LEI 321/2021;20052021;01;1;0; ; ;120000,00;0,00;5000,00;0,00;0,00;0,00;115000,00;\r\n"},
+    {"DDC", "05", "30;02;LEI 321/2021;20052021;01;1;2;29979036000140; ;120000,00;0,00;0,00;0,00;0,00;0,00;120000,00;\r\n"},
     // A twelfth of each unit's appropriations by group: 02001 personnel 13.173.000,00 (the
     // administration's 8.527.000,00, the fleet's 600.000,00, the elementary education's
     // 4.046.000,00) and current 1.666.600,00 (the administration's 420.000,00 and 286.000,00, the

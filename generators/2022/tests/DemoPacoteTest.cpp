@@ -282,4 +282,18 @@ TEST_F(DemoPacoteMaio2022, ARunWithAnErrorPackagesItsFilesWithoutLocking)
     EXPECT_TRUE(bloqueio().isNull());
 }
 
+// Each month from January to May says no more than its books: what CONGE
+// (transfers into a beneficiary's account) and DDC (a debt's amortisation)
+// say it paid, its orders paid to that person; every commitment the books
+// date in the month, its EMP sends; and its units, programmes and actions
+// are the plan's, each line within its appropriation.
+TEST_F(DemoPacoteMaio2022, EachMonthClaimsOnlyWhatItsOrdersAndCommitmentsCarry)
+{
+    std::map<QString, QByteArray> plano;
+    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"})
+        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = Escreve(TCasoMes{"IP", codigo, "demo", "01"}).first;
+    ExercicioTresDigitos::Confere_Meses_Ate_Maio<TdmGera2022>(g, Perfil2022(), TdmGera2022::tAM, saida.path(), dialogos, 2022, plano,
+                                                           kPlano);
+}
+
 } // namespace DemoPacote2022Test_

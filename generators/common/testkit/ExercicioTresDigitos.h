@@ -3,7 +3,9 @@
 // demos all of one make): where their files keep the fields the checks read (counted from the record type at 0), and the
 // CPF and CNPJ fields of the monthly package with the invoices' access keys
 // that carry the issuer's.
+#include "generators/common/testkit/ConciliacaoAMCampos.h"
 #include "generators/common/testkit/ConciliacaoExercicio.h"
+#include "generators/common/testkit/MesesDoPlano.h"
 
 #include "core/TDM.h"
 
@@ -52,6 +54,56 @@ inline const ConciliacaoAM::TCamposFontes kFontes{.ops11Codigo = 1, .ops11Empenh
 
 // EXT 20's source and credits; AOP's returns in its record 11 (no 12).
 inline const ConciliacaoAM::TCamposExtras kExtras{.ext20Fonte = 3, .ext20Creditos = 7, .aopRegistro = "11", .aopFonte = 7, .aopValor = 8};
+
+// What a month says it paid outside OPS: CONGE 31's holder and amount, DDC
+// 30's creditor and amortisation; OPS 11's creditor and amount; EMP 10's
+// commitment number.
+inline const std::vector<ConciliacaoAM::TPago> kPagos{{"CONGE", "31", 8, 9}, {"DDC", "30", 7, 11}};
+inline const ConciliacaoAM::TCamposPagos kCamposPagos{.ops11Documento = 13, .ops11Valor = 11};
+inline constexpr int kEmp10Numero = 10;
+
+// The consolidated debt DDC says is owed at the month's end (record 30's
+// field 16) against the trial balance's closing credits of the debt's
+// liability accounts `contas` (record 10, closing amount and side in
+// fields 8 and 9): one line when they differ.
+inline QStringList Divida_No_Balancete(const QByteArray& ddc, const QByteArray& balancete,
+                                       std::initializer_list<const char*> contas)
+{
+    qint64 devida = 0, escriturada = 0;
+    for (const ConciliacaoAM_::Campos& c : ConciliacaoAM_::Linhas(ddc, "30"))
+        devida += ConciliacaoAM_::Centavos(c.value(15));
+    for (const ConciliacaoAM_::Campos& c : ConciliacaoAM_::Linhas(balancete, "10"))
+        for (const char* conta : contas)
+            if (c.value(1) == QLatin1String(conta))
+                escriturada += ConciliacaoAM_::Centavos(c.value(7)) * (c.value(8) == QLatin1String("C") ? 1 : -1);
+    if (devida == escriturada)
+        return {};
+    return {QStringLiteral("consolidated debt: DDC %1, BALANCETE %2")
+                .arg(ConciliacaoAM_::Valor(devida), ConciliacaoAM_::Valor(escriturada))};
+}
+
+// January to May of exercise `ano` run as the window runs them, each month
+// saying no more than its books: what CONGE and DDC say it paid, its
+// orders paid to that person (kPagos); every commitment the books date in
+// the month, its EMP; its units, programmes and actions the plan's
+// (`plano`, UOC, AMP, DSP and REC), each line within its appropriation
+// (`campos`, the year's places).
+template <class TModulo>
+void Confere_Meses_Ate_Maio(TelaGravador& g, const TPerfilAno& perfil, int tipo, const QString& pasta,
+                            ScriptedDialogService& dialogos, int ano, const ConciliacaoAM::TArquivos& plano,
+                            const ConciliacaoAM::TPlano& campos)
+{
+    for (int mes = 1; mes <= 5; ++mes) {
+        SCOPED_TRACE(mes);
+        const auto pacote = MesesDoPlano::Pacote_Do_Mes<TModulo>(g, perfil, tipo, pasta, mes, dialogos);
+        if (!pacote)
+            continue;
+        QStringList d = ConciliacaoAM::Pagamentos(*pacote, kPagos, kCamposPagos);
+        d << ConciliacaoAM::Empenhos(*pacote, ano, mes, 1, kEmp10Numero)
+          << ConciliacaoAM::Planejamento(*pacote, plano, ConciliacaoAM::Com_Empenhos(campos, 3, 4));
+        EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+    }
+}
 
 // A field a layout keeps elsewhere than the others: in file and record,
 // field `de` is at `para`.

@@ -4,8 +4,8 @@
 -- registered branch 0456-1, receives a deposit of 1.800,00, pays a bank fee
 -- of 15,40 and sends 300,00 to the treasury cash 102010, which holds
 -- 500,00 since April. A debt of an
--- act of 2020 with its balance at April's end is amortised in May, and a
--- debt registered in May under a law of May joins it. The LRF data of May
+-- act of 2020 with its balance at April's end, whose instalment falls in
+-- June, and a debt registered in May under a law of May joins it. The LRF data of May
 -- and the publication of the budget execution report. The budget of the
 -- finance secretariat gives the schedule's twelfths.
 UPDATE TABEMPRESA SET CODAUDESP = '2' WHERE EMPRESA = 1 AND CODAUDESP IS NULL;
@@ -35,17 +35,20 @@ INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, NTRANSF, 
 VALUES (102004, 102010, 1, '2021-05-14', 300, 0, 1, 'SUPRIMENTO DA TESOURARIA', 102000, 102010);
 
 -- The consolidated debt: a debt of an act of 2020 (origin 1, nature 1,
--- group and type 98: kind 01) amortised in May, and the debt of a law of
--- May registered in May.
+-- group and type 98: kind 01), its instalment paid in June (no order of
+-- May pays it), owed to the INSS (registered and sent to the court with the
+-- plan in June 2020), and the debt of a law of May registered in May.
+INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, NOME, DTCAD, DTENVIO_TCE)
+VALUES (102030, 1, '01', '29.979.036/0001-40', 'INSTITUTO NACIONAL DO SEGURO SOCIAL', '2020-06-01', '2020-06-01');
 INSERT INTO DIVIDA (PKDIV, EMPRESA, NDIV, ANODIV, ORIGEM, NATUREZA, GRUPO, TIPO, DATA_INSCR, NATO_OUTROS,
-                    DTATO_OUTROS, OBJETODIVIDA, DESCRICAO)
+                    DTATO_OUTROS, OBJETODIVIDA, DESCRICAO, CODIF)
 VALUES (102000, 1, 1, 2020, '1', 1, 98, 98, '2020-06-01', 'LEI 210/2020', '2020-05-20',
-        'PARCELAMENTO DE DÉBITOS PREVIDENCIÁRIOS', 'PARCELAS MENSAIS');
+        'PARCELAMENTO DE DÉBITOS PREVIDENCIÁRIOS', 'PARCELAS MENSAIS', 102030);
 INSERT INTO DIVIDA_PARCELA (PKDIVPARC, PKDIV) VALUES (102000, 102000);
 INSERT INTO DIVIDA_PARCELA_MOV (PKDIVPARCMOV, PKDIVPARC, TIPO_LAN, VALOR, DTLAN)
 VALUES (102000, 102000, 1, 96000, '2020-06-01');
 INSERT INTO DIVIDA_PARCELA_MOV (PKDIVPARCMOV, PKDIVPARC, TIPO_LAN, VALOR, DTLAN)
-VALUES (102001, 102000, 4, -4000, '2021-05-10');
+VALUES (102001, 102000, 4, -4000, '2021-06-10');
 INSERT INTO DIVIDA (PKDIV, EMPRESA, NDIV, ANODIV, ORIGEM, NATUREZA, GRUPO, TIPO, DATA_INSCR, NATO_OUTROS,
                     DTATO_OUTROS, LEI_EXISTE, LEI, LEI_DATA, OBJETODIVIDA, DESCRICAO)
 VALUES (102001, 1, 2, 2021, '1', 1, 98, 98, '2021-05-17', 'ACORDO 4/2021', '2021-05-14', 'S', '412', '2021-05-07',

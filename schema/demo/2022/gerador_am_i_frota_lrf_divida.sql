@@ -43,16 +43,20 @@ INSERT INTO XMLFORFILES (NOMEARQUIVO, ARQUIVO, DB) VALUES ('PUBLICLRF.XML',
 '<?xml version="1.0" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS><FIELD attrname="mesGeracao" fieldtype="string" WIDTH="2"/><FIELD attrname="TipoRel" fieldtype="string" WIDTH="4"/><FIELD attrname="publicado" fieldtype="string" WIDTH="1"/><FIELD attrname="DataPub" fieldtype="dateTime"/><FIELD attrname="PeriodoReferencia" fieldtype="string" WIDTH="1"/><FIELD attrname="LocalPub" fieldtype="string" WIDTH="1000"/><FIELD attrname="exercReferencia" fieldtype="i4"/><FIELD attrname="link" fieldtype="string" WIDTH="200"/></FIELDS><PARAMS/></METADATA><ROWDATA><ROW mesGeracao="01" TipoRel="RREO" publicado="1" DataPub="20220129T00:00:00000" PeriodoReferencia="6" LocalPub="DIÁRIO OFICIAL DO MUNICÍPIO" exercReferencia="2021"/><ROW mesGeracao="02" TipoRel="RREO" publicado="2"/><ROW mesGeracao="03" TipoRel="RREO" publicado="1" DataPub="20220327T00:00:00000" PeriodoReferencia="1" LocalPub="DIÁRIO OFICIAL DO MUNICÍPIO" exercReferencia="2022"/><ROW mesGeracao="04" TipoRel="RREO" publicado="2"/><ROW mesGeracao="05" TipoRel="RREO" publicado="1" DataPub="20220530T00:00:00000" PeriodoReferencia="2" LocalPub="DIÁRIO OFICIAL DO MUNICÍPIO" exercReferencia="2022"/><ROW mesGeracao="07" TipoRel="RREO" publicado="1" DataPub="20220729T00:00:00000" PeriodoReferencia="3" LocalPub="DIÁRIO OFICIAL DO MUNICÍPIO" exercReferencia="2022"/></ROWDATA></DATAPACKET>', 1);
 
 -- A debt of an act of 2021 (origin 1, nature 1, group and type 98: kind 01)
--- with its balance at April's end, amortised in May.
+-- with its balance at April's end, its instalment paid in June (no order of
+-- May pays it), owed to the INSS (registered and sent to the court with the
+-- plan in June 2021).
+INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, NOME, DTCAD, DTENVIO_TCE)
+VALUES (99030, 1, '01', '29.979.036/0001-40', 'INSTITUTO NACIONAL DO SEGURO SOCIAL', '2021-06-01', '2021-06-01');
 INSERT INTO DIVIDA (PKDIV, EMPRESA, NDIV, ANODIV, ORIGEM, NATUREZA, GRUPO, TIPO, DATA_INSCR, NATO_OUTROS,
-                    DTATO_OUTROS, OBJETODIVIDA, DESCRICAO)
+                    DTATO_OUTROS, OBJETODIVIDA, DESCRICAO, CODIF)
 VALUES (99000, 1, 1, 2021, '1', 1, 98, 98, '2021-06-01', 'LEI 321/2021', '2021-05-20',
-        'PARCELAMENTO DE DÉBITOS PREVIDENCIÁRIOS', 'PARCELAS MENSAIS');
+        'PARCELAMENTO DE DÉBITOS PREVIDENCIÁRIOS', 'PARCELAS MENSAIS', 99030);
 INSERT INTO DIVIDA_PARCELA (PKDIVPARC, PKDIV) VALUES (99000, 99000);
 INSERT INTO DIVIDA_PARCELA_MOV (PKDIVPARCMOV, PKDIVPARC, TIPO_LAN, VALOR, DTLAN)
 VALUES (99000, 99000, 1, 120000, '2021-06-01');
 INSERT INTO DIVIDA_PARCELA_MOV (PKDIVPARCMOV, PKDIVPARC, TIPO_LAN, VALOR, DTLAN)
-VALUES (99001, 99000, 4, -5000, '2022-05-10');
+VALUES (99001, 99000, 4, -5000, '2022-06-10');
 
 -- The secretariat's budget: personnel and current expenses.
 INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, GRUPO, DOTAC) VALUES (99000, 1, 1, '010201', '1', 600000);
