@@ -127,7 +127,7 @@ inline std::vector<ConciliacaoAM::TDocumento> Documentos(std::initializer_list<T
         {"NTF", "20", 5, true},  {"HABLIC", "10", 6},    {"HABLIC", "11", 6},     {"HABLIC", "11", 8},
         {"HOMOLIC", "10", 6},    {"JULGLIC", "10", 6},   {"PARELIC", "10", 7},    {"PESSOA", "10", 2},
         {"REGADESAO", "10", 18}, {"REGADESAO", "15", 11}, {"RESPLIC", "10", 6},   {"RESPLIC", "20", 11},
-        {"CONGE", "10", 8},      {"CONGE", "10", 20}};
+        {"CONGE", "10", 8},      {"CONGE", "10", 20},    {"DDC", "30", 8}};
     for (ConciliacaoAM::TDocumento& d : c)
         for (const TCampoMovido& m : movidos)
             if (QLatin1String(d.arquivo) == QLatin1String(m.arquivo) && QLatin1String(d.registro) == QLatin1String(m.registro)
