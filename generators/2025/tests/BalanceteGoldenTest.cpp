@@ -231,9 +231,11 @@ INSTANTIATE_TEST_SUITE_P(BALANCETE, BalancetePacote,
 // balances (1001/1500000 4.920,00 to 3.595,00, 1281/1500000 nil to
 // 45.150,00 with the FPM, 1281/1540000 3.000,00 unmoved, the investment 2
 // 5.000,00 to 4.000,00 ...), the INSS withheld 320,00 to 355,00 as EXT's,
-// the suppliers 4.050,00 liquidated and not paid, the expense 9.450,00
-// liquidated net, the revenue REC's property tax 13.150,00 (none of it to
-// FUNDEB) and FPM 45.000,00 less its FUNDEB 9.000,00, the resources
+// the suppliers 4.050,00 liquidated and not paid, the decreases liquidated
+// net on their elements' accounts (material consumed 5.450,00, the
+// consortium's 4.000,00), the revenue REC's property tax 13.150,00 (none of
+// it to FUNDEB) and FPM 45.000,00 gross, its FUNDEB fifth 9.000,00 the
+// transfer to the fund, the resources
 // opening at April's 3.250,00 committed and moved by EMP, ANL, LQD, ALQ,
 // OPS and AOP, those available at the equity 12.900,00 (the opening's banks
 // and cash of 1 January less December's INSS) and May's
@@ -270,9 +272,11 @@ TEST(BalanceteDemo2025, MayUpdatedFromJanuaryLogsNothing)
                              "10;213110100;00000000;0,00;C;5800,00;9850,00;4050,00;C;\r\n"
                              "10;218810101;00000000;320,00;C;120,00;155,00;355,00;C;\r\n"
                              "10;231110000;00000000;12900,00;C;0,00;0,00;12900,00;C;\r\n"
-                             "10;311110100;00000000;0,00;D;9750,00;300,00;9450,00;D;\r\n"
+                             "10;331110100;00000000;0,00;D;5750,00;300,00;5450,00;D;\r\n"
+                             "10;352240000;00000000;0,00;D;9000,00;0,00;9000,00;D;\r\n"
+                             "10;357110000;00000000;0,00;D;4000,00;0,00;4000,00;D;\r\n"
                              "10;411210100;00000000;0,00;C;0,00;13150,00;13150,00;C;\r\n"
-                             "10;452130100;00000000;0,00;C;9000,00;45000,00;36000,00;C;\r\n"
+                             "10;452130100;00000000;0,00;C;0,00;45000,00;45000,00;C;\r\n"
                              "10;721110000;00000000;12900,00;D;58150,00;9000,00;62050,00;D;\r\n"
                              "10;821110000;00000000;9650,00;C;60500,00;58650,00;7800,00;C;\r\n"
                              "10;821120000;00000000;3250,00;C;10250,00;51800,00;44800,00;C;\r\n"
@@ -288,13 +292,25 @@ TEST(BalanceteDemo2025, MayUpdatedFromJanuaryLogsNothing)
         // The month's books: the cash, the bank accounts and the revenue as the
         // monthly package of May sends them (the resources, with their
         // corrections, below).
+        // The FPM's FUNDEB fifth is REC's deduction and the transfer to the
+        // fund, a decrease.
+        ConciliacaoAM::TContasBalancete contas;
+        contas.deducoes = QStringList{QStringLiteral("352240000")};
         const QStringList livros = ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(*dm, g, TdmGERA2025::tAM),
-                                                            {}, {ConciliacaoAM::Figura::Empenhos});
+                                                            {}, {ConciliacaoAM::Figura::Empenhos}, contas);
         EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
         // January to April's packages open it, May's with its corrections moves it.
         const auto anteriores = ConciliacaoAM::Meses_Anteriores(*dm, g, TdmGERA2025::tAM);
-        const QStringList ano = ConciliacaoAM::Execucao(balancete, anteriores, ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGERA2025::tAM));
+        const QStringList ano = ConciliacaoAM::Execucao(balancete, anteriores,
+                                                        ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGERA2025::tAM), {}, contas);
         EXPECT_TRUE(ano.isEmpty()) << ano.join(QLatin1Char('\n')).toStdString();
+        // The statements are this exercise: DVP's lines are its variations by class.
+        dm->tipoDCASP = QStringLiteral("CONSOLIDADO");
+        for (const QString& item : dm->perfil().tipos[size_t(TdmGERA2025::tDCASP)].itens)
+            g.checkTXT.adicionar(item, true);
+        dm->Escrever_Arquivo(TdmGERA2025::tDCASP, QStringLiteral("DVP"));
+        const QStringList variacoes = ConciliacaoAM::Variacoes(FixturaDemo::Arquivo(dm->PathCSV, "DVP"), balancete);
+        EXPECT_TRUE(variacoes.isEmpty()) << variacoes.join(QLatin1Char('\n')).toStdString();
     }
     TDM::DefineFabricaPCASP({});
 }

@@ -150,6 +150,31 @@ TEST(ConciliacaoExercicio, TheStatementsCloseOnTheTrialBalance)
                            QStringLiteral("BP 10: cash 200,00, the trial balance's 300,00")}));
 }
 
+// 100,00 of tax and 400,00 of a transfer in; 150,00 of material consumed and
+// 80,00 of the transfer's FUNDEB share out.
+TEST(ConciliacaoExercicio, EachVariationIsItsClassInTheBooks)
+{
+    const QByteArray dvp = Linha("10", 7, {{1, 100}, {5, 400}}, 500) + Linha("20", 9, {{3, 150}, {5, 80}}, 230)
+                           + "30;270,00;\r\n";
+    const QByteArray balancete = "10;331110100;00000000;0,00;D;160,00;10,00;150,00;D;\r\n"
+                                 "10;352240000;00000000;0,00;D;80,00;0,00;80,00;D;\r\n"
+                                 "10;411210100;00000000;0,00;C;0,00;100,00;100,00;C;\r\n"
+                                 "10;452130100;00000000;0,00;C;0,00;400,00;400,00;C;\r\n";
+    EXPECT_EQ(ConciliacaoAM::Variacoes(dvp, balancete), QStringList());
+    // The expense booked whole on the personnel's account, the FUNDEB share
+    // taken off the transfer, an account of a class DVP has no line for.
+    const QByteArray velho = "10;311110100;00000000;0,00;D;160,00;10,00;150,00;D;\r\n"
+                             "10;411210100;00000000;0,00;C;0,00;100,00;100,00;C;\r\n"
+                             "10;452130100;00000000;0,00;C;80,00;400,00;320,00;C;\r\n"
+                             "10;481110000;00000000;0,00;C;0,00;0,00;0,00;C;\r\n";
+    EXPECT_EQ(ConciliacaoAM::Variacoes(dvp, velho),
+              (QStringList{QStringLiteral("DVP 10 field 5: 400,00, the trial balance's 45 accounts 320,00"),
+                           QStringLiteral("DVP 20 field 1: 0,00, the trial balance's 31 accounts 150,00"),
+                           QStringLiteral("DVP 20 field 3: 150,00, the trial balance's 33 accounts 0,00"),
+                           QStringLiteral("DVP 20 field 5: 80,00, the trial balance's 35 accounts 0,00"),
+                           QStringLiteral("account 481110000: in no line of DVP")}));
+}
+
 // A forecast of 500,00 (300,00 free, 200,00 earmarked), appropriated whole.
 TArquivos Plano(const char* metas, const char* mtfis)
 {

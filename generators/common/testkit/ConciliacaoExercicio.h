@@ -27,6 +27,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class TModuloGerador;
@@ -132,6 +133,22 @@ qint64 Caixa_Do_Balancete(const QByteArray& balancete, const TContasBalancete& c
 // compared).
 QStringList Demonstracoes(const QByteArray& bo, const QByteArray& bp, const QByteArray& dvp,
                           std::optional<qint64> caixa = {}, const TCamposDemonstracoes& campos = {});
+
+// Where DVP keeps each class of the variations: its increases (record 10)
+// by the two digits their accounts of the trial balance begin with (class
+// 4), its decreases (20) likewise (class 3).
+struct TCamposVariacoes {
+    std::vector<std::pair<const char*, int>> aumentos{{"41", 1}, {"42", 2}, {"43", 3}, {"44", 4},
+                                                      {"45", 5}, {"46", 6}, {"49", 7}};
+    std::vector<std::pair<const char*, int>> diminuicoes{{"31", 1}, {"32", 2}, {"33", 3}, {"34", 4}, {"35", 5},
+                                                         {"36", 6}, {"37", 7}, {"38", 8}, {"39", 9}};
+};
+
+// DVP's lines are the variations the trial balance of the exercise closes
+// with: each the closing balance of its accounts (records 10; an increase
+// a credit, a decrease a debit); an account of class 3 or 4 that no line
+// takes is a difference too.
+QStringList Variacoes(const QByteArray& dvp, const QByteArray& balancete, const TCamposVariacoes& campos = {});
 
 // Where BF, DFC and BP keep the exercise's cash and its financial surplus
 // (no default: each layout gives its own): BF's receipts (10) and payments
