@@ -110,6 +110,20 @@ TEST(ConciliacaoExercicio, EveryOtherEntryIsAnExtraBudgetReceiptOrAReturn)
               (QStringList{QStringLiteral("other entries of source 1500000: CTB/CAIXA 255,00, EXT+AOP 405,00")}));
 }
 
+// An agreement's instalment of 12,00 transferred on 11/05, paid by an order
+// of that day; another of 8,00 on 20/05 that no order pays.
+TEST(ConciliacaoExercicio, EveryTransferOfAnAgreementIsAPayment)
+{
+    TArquivos p{{QStringLiteral("OPS.CSV"),
+                 "11;1;02001;1410;11052026;1;1410;04052026;1;11052026;1500000;1001;12,00;2;17217985000104; ; ; ;\r\n"
+                 "11;2;02001;1381;22052026;1;120;14052026;1;18052026;1500000;1001;20,00;2;27865757000102; ; ; ;\r\n"},
+                {QStringLiteral("CONGE.CSV"), "30;02;02001;000003/2026;1;04052026;1;11052026;1;12,00;31072026;\r\n"}};
+    EXPECT_EQ(ConciliacaoAM::Repasses(p), QStringList());
+    p[QStringLiteral("CONGE.CSV")] += "30;02;02001;000003/2026;1;04052026;2;20052026;2;8,00;31082026;\r\n";
+    EXPECT_EQ(ConciliacaoAM::Repasses(p),
+              (QStringList{QStringLiteral("CONGE 30 of agreement 000003/2026: 8,00 transferred on 20052026, no payment of OPS")}));
+}
+
 // One small exercise: 500,00 of revenue, 450,00 of expense, 50,00 of surplus;
 // cash 200,00 and buildings 300,00 against 50,00 owed to suppliers, 400,00
 // of equity and the 50,00 of the result.

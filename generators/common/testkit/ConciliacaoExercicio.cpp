@@ -328,6 +328,24 @@ QStringList Demonstracoes(const QByteArray& bo, const QByteArray& bp, const QByt
     return d;
 }
 
+QStringList Repasses(const TArquivos& pacote, const TCamposRepasses& campos)
+{
+    using namespace ConciliacaoAM_;
+    QStringList d;
+    std::multiset<std::pair<QString, qint64>> pagamentos;
+    for (const Campos& c : Linhas(Arquivo(pacote, "OPS", d), "11"))
+        pagamentos.emplace(c.value(campos.ops11Data).trimmed(), Centavos(c.value(campos.ops11Valor)));
+    for (const Campos& c : Linhas(Arquivo(pacote, "CONGE", d), "30")) {
+        const auto p = pagamentos.find({c.value(campos.conge30Data).trimmed(), Centavos(c.value(campos.conge30Valor))});
+        if (p == pagamentos.end())
+            d << QStringLiteral("CONGE 30 of agreement %1: %2 transferred on %3, no payment of OPS")
+                     .arg(c.value(3).trimmed(), c.value(campos.conge30Valor), c.value(campos.conge30Data));
+        else
+            pagamentos.erase(p);
+    }
+    return d;
+}
+
 QStringList Variacoes(const QByteArray& dvp, const QByteArray& balancete, const TCamposVariacoes& campos)
 {
     using namespace ConciliacaoExercicio_;

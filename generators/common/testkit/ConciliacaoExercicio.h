@@ -11,6 +11,7 @@
 //   the commitment paid (OPS 11), and that the source of its EMP 11;
 // - Extras: per source, the bank's and the cash's other entries are the
 //   extra-budget receipts (EXT's credits) and the payments annulled (AOP);
+// - Repasses: the agreements' transfers are the month's payments;
 // - Demonstracoes: BO's, BP's and DVP's totals are their lines' sums, the
 //   assets the liabilities and equity, the result the increases less the
 //   decreases and the balance sheet's result of the exercise, the cash the
@@ -103,6 +104,17 @@ struct TCamposExtras {
 // and 99 coming in) and of the cash (CAIXA 12 of kind 10 coming in) are
 // EXT's credits and the payments annulled.
 QStringList Extras(const TArquivos& pacote, const TLayout& layout = {}, const TCamposExtras& campos = {});
+
+// Where CONGE's transfers (30) keep their day and amount, OPS 11 a
+// payment's.
+struct TCamposRepasses {
+    int conge30Data = 7, conge30Valor = 9;
+    int ops11Data = 4, ops11Valor = 12;
+};
+
+// Every instalment CONGE says the month transferred is a payment OPS sends
+// (OPS 11 of that day and amount, each payment for one transfer).
+QStringList Repasses(const TArquivos& pacote, const TCamposRepasses& campos = {});
 
 // A statement record whose fields `primeiro` to `ultimo` add up to field
 // `total` (the record type is field 0, BO's phase field 1).
