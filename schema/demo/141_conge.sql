@@ -1,7 +1,8 @@
 -- Demo: an agreement the city hall grants to the local APAE in May 2026,
 -- with an amendment of the month. No instalment is transferred in May: the
 -- budget holds no appropriation for a transfer to the association yet and
--- the credit left free at May's end (7.800,00) is short of an instalment
+-- the free resources left uncommitted at May's end (7.800,00; the fund's
+-- 6.000,00 beside them are the schools') are short of an instalment
 -- (12.000,00), so no commitment, payment or bank movement carries one, and
 -- CONGE sends no transfer, rendering of accounts or measure of it.
 INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, NOMEFOR, UF)

@@ -259,11 +259,13 @@ TEST_F(Balancete, AnUntickedItemRebuildsNothing)
 // decreases liquidated net, each on its element's account: material
 // consumed 5.750,00 less the 300,00 annulled, the consortium's 4.000,00
 // transferred; May's revenue as REC sends it less ARC: the property tax's
-// 13.150,00 and the FPM's 45.000,00 credited, the FPM's FUNDEB fifth
-// (9.000,00) the transfer to the fund; the available resources (721110000 against
+// 13.150,00, the FPM's 45.000,00 and the fund's return of 6.000,00 (into
+// 1281's FUNDEB part) credited, the FPM's FUNDEB fifth (9.000,00) the
+// transfer to the fund; the available resources (721110000 against
 // 821110000) opening at the equity, 12.900,00, taking that revenue and
 // giving April's commitments (3.250,00) and May's (51.500,00 less ANL's
-// 500,00): 7.800,00 left to commit at May's end, none committed beyond its
+// 500,00): 13.800,00 left to commit at May's end (the fund's 6.000,00
+// among them), none committed beyond its
 // money; on the three other resource accounts of type 22 April's
 // commitments opening and May's with their corrections: committed
 // 51.500,00 + 300,00 of ALQ less 500,00 of ANL and 9.750,00 liquidated,
@@ -300,10 +302,10 @@ TEST(BalanceteDemo, MayOfTheCityHall)
         EXPECT_EQ(balancete,
                   QByteArray("10;111110100;00000000;300,00;D;80,00;0,00;380,00;D;\r\n"
                              "15;111110100;00000000;F;300,00;D;80,00;0,00;380,00;D;\r\n"
-                             "10;111110600;00000000;7920,00;D;59755,00;15050,00;52625,00;D;\r\n"
+                             "10;111110600;00000000;7920,00;D;65755,00;15050,00;58625,00;D;\r\n"
                              "17;111110600;00000000;F;1001;1500000;0000;4920,00;D;255,00;1580,00;3595,00;D;\r\n"
                              "17;111110600;00000000;F;1281;1500000;0000;0,00;D;58500,00;13350,00;45150,00;D;\r\n"
-                             "17;111110600;00000000;F;1281;1540000;0000;3000,00;D;0,00;0,00;3000,00;D;\r\n"
+                             "17;111110600;00000000;F;1281;1540000;0000;3000,00;D;6000,00;0,00;9000,00;D;\r\n"
                              "17;111110600;00000000;F;1;1500000;0000;0,00;D;1000,00;120,00;880,00;D;\r\n"
                              "10;114110000;00000000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
                              "17;114110000;00000000;F;2;1500000;0000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
@@ -315,8 +317,9 @@ TEST(BalanceteDemo, MayOfTheCityHall)
                              "10;357110000;00000000;0,00;D;4000,00;0,00;4000,00;D;\r\n"
                              "10;411210100;00000000;0,00;C;0,00;13150,00;13150,00;C;\r\n"
                              "10;452130100;00000000;0,00;C;0,00;45000,00;45000,00;C;\r\n"
-                             "10;721110000;00000000;12900,00;D;58150,00;9000,00;62050,00;D;\r\n"
-                             "10;821110000;00000000;9650,00;C;60500,00;58650,00;7800,00;C;\r\n"
+                             "10;452240000;00000000;0,00;C;0,00;6000,00;6000,00;C;\r\n"
+                             "10;721110000;00000000;12900,00;D;64150,00;9000,00;68050,00;D;\r\n"
+                             "10;821110000;00000000;9650,00;C;60500,00;64650,00;13800,00;C;\r\n"
                              "10;821120000;00000000;3250,00;C;10250,00;51800,00;44800,00;C;\r\n"
                              "10;821130000;00000000;0,00;C;5800,00;9850,00;4050,00;C;\r\n"
                              "10;821140000;00000000;0,00;C;100,00;5500,00;5400,00;C;\r\n"));

@@ -196,13 +196,16 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
         << contratos.toStdString();
     // The month's revenue: the property tax collected (no FUNDEB deduction: it
     // is none of the fund's bases) and partly reversed, the FPM's first ten
-    // days with its FUNDEB fifth, both of the ordinary resources.
+    // days with its FUNDEB fifth, both of the ordinary resources, and the
+    // fund's return on its own source.
     EXPECT_EQ(arquivo("REC"), QByteArray("10;1;02;1;95;17115111;9000,00;\r\n"
                                          "11;1;1500000;0000; ; ; ; ; ; ;9000,00;\r\n"
                                          "10;2;02;2; ;11125001;13500,00;\r\n"
                                          "11;2;1500000;0000; ; ; ; ; ; ;13500,00;\r\n"
                                          "10;3;02;2; ;17115111;45000,00;\r\n"
-                                         "11;3;1500000;0000; ; ; ; ; ; ;45000,00;\r\n"));
+                                         "11;3;1500000;0000; ; ; ; ; ; ;45000,00;\r\n"
+                                         "10;4;02;2; ;17515001;6000,00;\r\n"
+                                         "11;4;1540000;0000; ; ; ; ; ; ;6000,00;\r\n"));
     EXPECT_EQ(arquivo("ARC"), QByteArray("20;02;1;2; ;11125001;350,00;\r\n"
                                          "21;1;1500000;0000; ; ; ; ; ; ;350,00;\r\n"));
     // The organ file names the software's supplier by the tax number of the
