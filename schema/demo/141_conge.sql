@@ -1,7 +1,10 @@
 -- Demo: an agreement the city hall grants to the local APAE in May 2026,
--- with an amendment of the month, its first instalment paid into the
--- association's default account, the rendering of accounts of that payment
--- and the administrative measures started after it.
+-- with an amendment of the month. No instalment is transferred in May: the
+-- budget holds no appropriation for a transfer to the association yet and
+-- the free resources left uncommitted at May's end (7.800,00; the fund's
+-- 6.000,00 beside them are the schools') are short of an instalment
+-- (12.000,00), so no commitment, payment or bank movement carries one, and
+-- CONGE sends no transfer, rendering of accounts or measure of it.
 INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, NOMEFOR, UF)
 VALUES (1410, 1, '01', '17.217.985/0001-04', '17217985000104', 'APAE DE VALE DAS ACÁCIAS', 'APAE', 'MG');
 INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, CARGO, UF)
@@ -13,24 +16,11 @@ VALUES (1410, 1, 1410, '001', '3021-7', '12.345-6', 'S');
 
 INSERT INTO CADCONV (PK_CADCONV, DB, EMPRESA, CONVENIO, NUMCONV, NUMCONV_PADRAOTCE, TIPO, CODLO, CONV_CONGE_TP_INSTR,
                      ESPECIF, DTASSI, DTPUB, CPF_RESPON_ASSI, CARGO_RESPON_ASSI, DATA, DTVENC, FORMA_REPASSE,
-                     NUMPARCELA, VALOR, VALORCONTRAPARTIDA, FK_CODIF, DESCR_MEDIDA_ADMIN, DTINI_MEDIDA_ADMIN,
-                     DTFIM_MEDIDA_ADMIN, RESULT_MEDIDA_ADMIN)
+                     NUMPARCELA, VALOR, VALORCONTRAPARTIDA, FK_CODIF)
 VALUES (1410, 1, 1, '2026101', '3/2026', '000003/2026', 1, '02.01', '1',
         'APOIO AO ATENDIMENTO EDUCACIONAL ESPECIALIZADO DAS CRIANÇAS DA APAE', '2026-05-04', '2026-05-05',
-        '529.982.247-25', 'PREFEITO MUNICIPAL', '2026-05-04', '2026-12-31', '1', '8', 96000, 0, 1410,
-        'NOTIFICAÇÃO PARA COMPLEMENTAR A PRESTAÇÃO DE CONTAS DA PRIMEIRA PARCELA', '2026-05-25', '2026-06-24', '1');
-INSERT INTO CADCONV_RESPONSAVEL (PK_CADCONV_RESPONSAVEL, DB, FK_CADCONV, CONVENIO, TIPO, CODIF)
-VALUES (1410, 1, 1410, '2026101', 'MA', 1412);
+        '529.982.247-25', 'PREFEITO MUNICIPAL', '2026-05-04', '2026-12-31', '1', '8', 96000, 0, 1410);
 INSERT INTO CADCONVADITAMENTO (PK_CADCONVADITAMENTO, DB, FK_CADCONV, CONVENIO, TERMO, DESCRICAO, DTLAN, VALOR,
                                VL_CONTRAPARTIDA)
 VALUES (1410, 1, 1410, '2026101', '00001/26', 'AMPLIAÇÃO DO NÚMERO DE ATENDIMENTOS', '2026-05-26', 12000, 0);
 
--- The transfer: a commitment of the agreement, its first instalment
--- liquidated and paid on 11/05, and the rendering of accounts of 29/05.
-INSERT INTO DESPES (PKEMP, DB, FK_CADCONV, NEMPG) VALUES (1410, 1, 1410, 1410);
-INSERT INTO VIEWLIQ (PK_VIEWLIQ, PKEMP, FK_DESPES, PARCELA_CONVENIO, DTPRAZOPREST_PARC_CONV)
-VALUES (1410, 1410, 1410, '1', '2026-07-31');
-INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, FK_VIEWLIQ, VAPAG, DTPAG) VALUES (1410, 1, 1410, 1410, 12000, '2026-05-11');
-INSERT INTO DESPESPRESTACAO (PK_DESPESPRESTACAO, DB, FK_DESSUB, DTPRESTACAO, RESULTADO_ANALISE, PRORROGACAO_PRAZO,
-                             FK_DESFOR)
-VALUES (1410, 1, 1410, '2026-05-29', '1', '2', 1411);

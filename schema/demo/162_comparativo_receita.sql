@@ -1,7 +1,7 @@
 -- Demo: what the bimonthly revenue comparison reads beyond the budget lines:
 -- the names of the classification levels above the demo's revenue accounts
--- (the property tax, the FPM share, its FUNDEB deduction and the federal
--- health agreement), and the initial forecast of the property tax, of the
+-- (the property tax, the FPM share, its FUNDEB deduction, the fund's return
+-- and the federal health agreement), and the initial forecast of the property tax, of the
 -- FPM and of its deduction split by month, most of the tax falling due with
 -- its single instalment in January.
 INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM, NOMREC)
@@ -25,6 +25,12 @@ VALUES (1628, 1, '1719.00.0.0.00', '1719000000', '1719.00.0.0.00',
 INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM, NOMREC)
 VALUES (1629, 1, '1719.51.0.0.00', '1719510000', '1719.51.0.0.00',
         'TRANSFERÊNCIAS DE CONVÊNIOS DA UNIÃO PARA O SUS');
+INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM, NOMREC)
+VALUES (1641, 1, '1750.00.0.0.00', '1750000000', '1750.00.0.0.00', 'TRANSFERÊNCIAS DE OUTRAS INSTITUIÇÕES PÚBLICAS');
+INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM, NOMREC)
+VALUES (1642, 1, '1751.00.0.0.00', '1751000000', '1751.00.0.0.00', 'TRANSFERÊNCIAS DE RECURSOS DO FUNDEB');
+INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM, NOMREC)
+VALUES (1643, 1, '1751.50.0.0.00', '1751500000', '1751.50.0.0.00', 'TRANSFERÊNCIAS DO FUNDEB');
 INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM, NOMREC)
 VALUES (1630, 1, '9000.00.0.0.00', '9000000000', '9000.00.0.0.00', 'DEDUÇÕES DA RECEITA');
 INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM, NOMREC)

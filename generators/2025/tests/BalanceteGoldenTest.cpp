@@ -229,15 +229,19 @@ INSTANTIATE_TEST_SUITE_P(BALANCETE, BalancetePacote,
 // logs nothing, and May is the books of January to May: the cash opens at
 // CAIXA's 300,00 and closes at 380,00, each bank account and source as CTB's
 // balances (1001/1500000 4.920,00 to 3.595,00, 1281/1500000 nil to
-// 45.150,00 with the FPM, 1281/1540000 3.000,00 unmoved, the investment 2
+// 45.150,00 with the FPM, 1281/1540000 3.000,00 to 9.000,00 with the fund's
+// return, the investment 2
 // 5.000,00 to 4.000,00 ...), the INSS withheld 320,00 to 355,00 as EXT's,
-// the suppliers 4.050,00 liquidated and not paid, the expense 9.450,00
-// liquidated net, the revenue REC's property tax 13.150,00 (none of it to
-// FUNDEB) and FPM 45.000,00 less its FUNDEB 9.000,00, the resources
+// the suppliers 4.050,00 liquidated and not paid, the decreases liquidated
+// net on their elements' accounts (material consumed 5.450,00, the
+// consortium's 4.000,00), the revenue REC's property tax 13.150,00 (none of
+// it to FUNDEB), FPM 45.000,00 gross and the fund's return 6.000,00, the
+// FPM's FUNDEB fifth 9.000,00 the transfer to the fund, the resources
 // opening at April's 3.250,00 committed and moved by EMP, ANL, LQD, ALQ,
 // OPS and AOP, those available at the equity 12.900,00 (the opening's banks
 // and cash of 1 January less December's INSS) and May's
-// revenue less the commitments: 7.800,00 left, none committed beyond its
+// revenue less the commitments: 13.800,00 left (6.000,00 the fund's), none
+// committed beyond its
 // money.
 TEST(BalanceteDemo2025, MayUpdatedFromJanuaryLogsNothing)
 {
@@ -260,21 +264,24 @@ TEST(BalanceteDemo2025, MayUpdatedFromJanuaryLogsNothing)
         EXPECT_EQ(balancete,
                   QByteArray("10;111110100;00000000;300,00;D;80,00;0,00;380,00;D;\r\n"
                              "15;111110100;00000000;F;300,00;D;80,00;0,00;380,00;D;\r\n"
-                             "10;111110600;00000000;7920,00;D;59755,00;15050,00;52625,00;D;\r\n"
+                             "10;111110600;00000000;7920,00;D;65755,00;15050,00;58625,00;D;\r\n"
                              "17;111110600;00000000;F;1001;1500000;0000;4920,00;D;255,00;1580,00;3595,00;D;\r\n"
                              "17;111110600;00000000;F;1281;1500000;0000;0,00;D;58500,00;13350,00;45150,00;D;\r\n"
-                             "17;111110600;00000000;F;1281;1540000;0000;3000,00;D;0,00;0,00;3000,00;D;\r\n"
+                             "17;111110600;00000000;F;1281;1540000;0000;3000,00;D;6000,00;0,00;9000,00;D;\r\n"
                              "17;111110600;00000000;F;1;1500000;0000;0,00;D;1000,00;120,00;880,00;D;\r\n"
                              "10;114110000;00000000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
                              "17;114110000;00000000;F;2;1500000;0000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
                              "10;213110100;00000000;0,00;C;5800,00;9850,00;4050,00;C;\r\n"
                              "10;218810101;00000000;320,00;C;120,00;155,00;355,00;C;\r\n"
                              "10;231110000;00000000;12900,00;C;0,00;0,00;12900,00;C;\r\n"
-                             "10;311110100;00000000;0,00;D;9750,00;300,00;9450,00;D;\r\n"
+                             "10;331110100;00000000;0,00;D;5750,00;300,00;5450,00;D;\r\n"
+                             "10;352240000;00000000;0,00;D;9000,00;0,00;9000,00;D;\r\n"
+                             "10;357110000;00000000;0,00;D;4000,00;0,00;4000,00;D;\r\n"
                              "10;411210100;00000000;0,00;C;0,00;13150,00;13150,00;C;\r\n"
-                             "10;452130100;00000000;0,00;C;9000,00;45000,00;36000,00;C;\r\n"
-                             "10;721110000;00000000;12900,00;D;58150,00;9000,00;62050,00;D;\r\n"
-                             "10;821110000;00000000;9650,00;C;60500,00;58650,00;7800,00;C;\r\n"
+                             "10;452130100;00000000;0,00;C;0,00;45000,00;45000,00;C;\r\n"
+                             "10;452240000;00000000;0,00;C;0,00;6000,00;6000,00;C;\r\n"
+                             "10;721110000;00000000;12900,00;D;64150,00;9000,00;68050,00;D;\r\n"
+                             "10;821110000;00000000;9650,00;C;60500,00;64650,00;13800,00;C;\r\n"
                              "10;821120000;00000000;3250,00;C;10250,00;51800,00;44800,00;C;\r\n"
                              "10;821130000;00000000;0,00;C;5800,00;9850,00;4050,00;C;\r\n"
                              "10;821140000;00000000;0,00;C;100,00;5500,00;5400,00;C;\r\n"));
@@ -288,13 +295,25 @@ TEST(BalanceteDemo2025, MayUpdatedFromJanuaryLogsNothing)
         // The month's books: the cash, the bank accounts and the revenue as the
         // monthly package of May sends them (the resources, with their
         // corrections, below).
+        // The FPM's FUNDEB fifth is REC's deduction and the transfer to the
+        // fund, a decrease.
+        ConciliacaoAM::TContasBalancete contas;
+        contas.deducoes = QStringList{QStringLiteral("352240000")};
         const QStringList livros = ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(*dm, g, TdmGERA2025::tAM),
-                                                            {}, {ConciliacaoAM::Figura::Empenhos});
+                                                            {}, {ConciliacaoAM::Figura::Empenhos}, contas);
         EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
         // January to April's packages open it, May's with its corrections moves it.
         const auto anteriores = ConciliacaoAM::Meses_Anteriores(*dm, g, TdmGERA2025::tAM);
-        const QStringList ano = ConciliacaoAM::Execucao(balancete, anteriores, ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGERA2025::tAM));
+        const QStringList ano = ConciliacaoAM::Execucao(balancete, anteriores,
+                                                        ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGERA2025::tAM), {}, contas);
         EXPECT_TRUE(ano.isEmpty()) << ano.join(QLatin1Char('\n')).toStdString();
+        // The statements are this exercise: DVP's lines are its variations by class.
+        dm->tipoDCASP = QStringLiteral("CONSOLIDADO");
+        for (const QString& item : dm->perfil().tipos[size_t(TdmGERA2025::tDCASP)].itens)
+            g.checkTXT.adicionar(item, true);
+        dm->Escrever_Arquivo(TdmGERA2025::tDCASP, QStringLiteral("DVP"));
+        const QStringList variacoes = ConciliacaoAM::Variacoes(FixturaDemo::Arquivo(dm->PathCSV, "DVP"), balancete);
+        EXPECT_TRUE(variacoes.isEmpty()) << variacoes.join(QLatin1Char('\n')).toStdString();
     }
     TDM::DefineFabricaPCASP({});
 }

@@ -109,12 +109,13 @@ TEST_F(Demo2025, TheExercisesStatementsAreWrittenWithoutALogRow)
     }
     const QStringList log = Log();
     EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
-    // The receipts' fourth amount comes from this year's social-assistance column (nil: the revenue is all free
-    // resources; a sheet without the column stops the file): the revenue net of its deductions, the payables
-    // inscribed, the INSS withheld and the cash of 1 January; the commitments, the INSS paid and the cash left.
+    // The receipts' second amount is the education column: the fund's return of May (6.000,00, its own source), the
+    // free resources' net revenue the first; the fourth comes from this year's social-assistance column (nil; a sheet
+    // without the column stops the file); then the payables inscribed, the INSS withheld and the cash of 1 January;
+    // the commitments, the INSS paid and the cash left.
     const QByteArray zeros = QByteArray("0,00;").repeated(14);
-    EXPECT_EQ(Linhas("BF"), (QByteArrayList{"10;49150,00;" + zeros + "44800,00;4050,00;155,00;0,00;13300,00;0,00;0,00;111455,00;",
-                                            "20;54250,00;" + zeros + "0,00;0,00;200,00;0,00;57005,00;0,00;0,00;111455,00;"}));
+    EXPECT_EQ(Linhas("BF"), (QByteArrayList{"10;49150,00;6000,00;" + zeros.mid(5) + "44800,00;4050,00;155,00;0,00;13300,00;0,00;0,00;117455,00;",
+                                            "20;54250,00;" + zeros + "0,00;0,00;200,00;0,00;63005,00;0,00;0,00;117455,00;"}));
     EXPECT_EQ(Linhas("BO").size(), 10);
     EXPECT_EQ(Linhas("BP").size(), 9);
     EXPECT_EQ(Linhas("DVP").size(), 3);
@@ -125,10 +126,10 @@ TEST_F(Demo2025, TheExercisesStatementsAreWrittenWithoutALogRow)
                                                      FixturaDemo::Arquivo(dm->PathCSV, "BP"), kFluxos);
     EXPECT_TRUE(fluxos.isEmpty()) << fluxos.join(QLatin1Char('\n')).toStdString();
     // One small exercise: its totals are their lines', the balance sheet balances, the result is the changes', the
-    // cash the demo's trial balance's (cash 380,00, banks 52.625,00 and 4.000,00).
+    // cash the demo's trial balance's (cash 380,00, banks 58.625,00 and 4.000,00).
     const QStringList identidades = ConciliacaoAM::Demonstracoes(FixturaDemo::Arquivo(dm->PathCSV, "BO"),
                                                                  FixturaDemo::Arquivo(dm->PathCSV, "BP"),
-                                                                 FixturaDemo::Arquivo(dm->PathCSV, "DVP"), 5700500);
+                                                                 FixturaDemo::Arquivo(dm->PathCSV, "DVP"), 6300500);
     EXPECT_TRUE(identidades.isEmpty()) << identidades.join(QLatin1Char('\n')).toStdString();
     // The payables of earlier years paid in March 2025 that the 2024
     // inscription lists without cash: the health fund's commitment 2118 of

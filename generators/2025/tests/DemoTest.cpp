@@ -109,11 +109,15 @@ const std::map<QString, TRegistros> kComRegistros{
     // month's publication (no link in 2025), the disbursement schedule.
     {QStringLiteral("DCLRF"), {{"10", 21}, {"30", 6}}},
     {QStringLiteral("CRONEM"), {{"10", 5}}},
-    // The agreement granted in May, amended, paid, rendered and followed by
-    // measures; the consideration on the bank accounts.
-    {QStringLiteral("CONGE"), {{"10", 21}, {"20", 11}, {"30", 10}, {"31", 10}, {"40", 15}, {"50", 11}}},
+    // The agreement granted in May and amended, no instalment transferred
+    // (the books pay none); the consideration on the bank accounts.
+    {QStringLiteral("CONGE"), {{"10", 21}, {"20", 11}}},
     {QStringLiteral("CONSID"), {{"10", 5}}},
 };
+
+// CONGE 30 has no instrument type in 2025: its transfer's day and amount
+// are a field earlier than 2026's.
+const ConciliacaoAM::TCamposRepasses kRepasses{.conge30Data = 6, .conge30Valor = 8};
 
 // The files that rightly hold only "99;" in May.
 const QStringList kVazios{
@@ -193,9 +197,11 @@ TEST_F(DemoMaio2025, MonthlyPackageIsWholeCleanAndLocks)
         *conteudo, plano, ConciliacaoAM::Com_Acoes_Do_Orcamento(ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Sem_Licitacoes(), 3, 5), 12));
     EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
     // Each commitment is paid from its own source, every other entry of the banks is an extra-budget receipt or a
-    // return, the revenue targets and the fiscal targets are the budget's, and every CPF and CNPJ has its digits.
+    // return, every transfer of an agreement a payment, the revenue targets and the fiscal targets are the budget's,
+    // and every CPF and CNPJ has its digits.
     for (const QStringList& falta : {ConciliacaoAM::Fontes(*conteudo), ConciliacaoAM::Extras(*conteudo),
-                                     ConciliacaoAM::Metas(plano, 2025), ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2025::Campos())})
+                                     ConciliacaoAM::Repasses(*conteudo, kRepasses), ConciliacaoAM::Metas(plano, 2025),
+                                     ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2025::Campos())})
         EXPECT_TRUE(falta.isEmpty()) << falta.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* n) { return conteudo->at(QString::fromLatin1(n) + QStringLiteral(".CSV")); };
     // The municipality, the city hall's CNPJ, its body code and type, May of
@@ -277,7 +283,7 @@ TEST_P(DemoMesesAnteriores2025, EachMonthIsAPackageThatReconciles)
     ASSERT_TRUE(conteudo.has_value());
     for (const QStringList& falta :
          {ConciliacaoAM::Diferencas(*conteudo), ConciliacaoAM::Livros(*conteudo, {.ano = 2025, .mes = c.mes, .sem = {}}),
-          ConciliacaoAM::Fontes(*conteudo), ConciliacaoAM::Extras(*conteudo),
+          ConciliacaoAM::Fontes(*conteudo), ConciliacaoAM::Extras(*conteudo), ConciliacaoAM::Repasses(*conteudo, kRepasses),
           ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2025::Campos())})
         EXPECT_TRUE(falta.isEmpty()) << falta.join(QLatin1Char('\n')).toStdString();
     if (!c.contratos.isEmpty())

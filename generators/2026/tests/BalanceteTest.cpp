@@ -256,12 +256,16 @@ TEST_F(Balancete, AnUntickedItemRebuildsNothing)
 // withheld and 80,00 annulled (EXT's 355,00); the suppliers credited by the
 // liquidations (9.750,00) and the payment annulled (100,00), debited by the
 // liquidation annulled (300,00) and the payments (5.500,00): 4.050,00; the
-// expense 9.450,00 liquidated net; May's revenue as REC sends it less ARC:
-// the property tax's 13.150,00 credited, the FPM's 45.000,00 credited and
-// its FUNDEB 9.000,00 debited; the available resources (721110000 against
+// decreases liquidated net, each on its element's account: material
+// consumed 5.750,00 less the 300,00 annulled, the consortium's 4.000,00
+// transferred; May's revenue as REC sends it less ARC: the property tax's
+// 13.150,00, the FPM's 45.000,00 and the fund's return of 6.000,00 (into
+// 1281's FUNDEB part) credited, the FPM's FUNDEB fifth (9.000,00) the
+// transfer to the fund; the available resources (721110000 against
 // 821110000) opening at the equity, 12.900,00, taking that revenue and
 // giving April's commitments (3.250,00) and May's (51.500,00 less ANL's
-// 500,00): 7.800,00 left to commit at May's end, none committed beyond its
+// 500,00): 13.800,00 left to commit at May's end (the fund's 6.000,00
+// among them), none committed beyond its
 // money; on the three other resource accounts of type 22 April's
 // commitments opening and May's with their corrections: committed
 // 51.500,00 + 300,00 of ALQ less 500,00 of ANL and 9.750,00 liquidated,
@@ -298,21 +302,24 @@ TEST(BalanceteDemo, MayOfTheCityHall)
         EXPECT_EQ(balancete,
                   QByteArray("10;111110100;00000000;300,00;D;80,00;0,00;380,00;D;\r\n"
                              "15;111110100;00000000;F;300,00;D;80,00;0,00;380,00;D;\r\n"
-                             "10;111110600;00000000;7920,00;D;59755,00;15050,00;52625,00;D;\r\n"
+                             "10;111110600;00000000;7920,00;D;65755,00;15050,00;58625,00;D;\r\n"
                              "17;111110600;00000000;F;1001;1500000;0000;4920,00;D;255,00;1580,00;3595,00;D;\r\n"
                              "17;111110600;00000000;F;1281;1500000;0000;0,00;D;58500,00;13350,00;45150,00;D;\r\n"
-                             "17;111110600;00000000;F;1281;1540000;0000;3000,00;D;0,00;0,00;3000,00;D;\r\n"
+                             "17;111110600;00000000;F;1281;1540000;0000;3000,00;D;6000,00;0,00;9000,00;D;\r\n"
                              "17;111110600;00000000;F;1;1500000;0000;0,00;D;1000,00;120,00;880,00;D;\r\n"
                              "10;114110000;00000000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
                              "17;114110000;00000000;F;2;1500000;0000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
                              "10;213110100;00000000;0,00;C;5800,00;9850,00;4050,00;C;\r\n"
                              "10;218810101;00000000;320,00;C;120,00;155,00;355,00;C;\r\n"
                              "10;231110000;00000000;12900,00;C;0,00;0,00;12900,00;C;\r\n"
-                             "10;311110100;00000000;0,00;D;9750,00;300,00;9450,00;D;\r\n"
+                             "10;331110100;00000000;0,00;D;5750,00;300,00;5450,00;D;\r\n"
+                             "10;352240000;00000000;0,00;D;9000,00;0,00;9000,00;D;\r\n"
+                             "10;357110000;00000000;0,00;D;4000,00;0,00;4000,00;D;\r\n"
                              "10;411210100;00000000;0,00;C;0,00;13150,00;13150,00;C;\r\n"
-                             "10;452130100;00000000;0,00;C;9000,00;45000,00;36000,00;C;\r\n"
-                             "10;721110000;00000000;12900,00;D;58150,00;9000,00;62050,00;D;\r\n"
-                             "10;821110000;00000000;9650,00;C;60500,00;58650,00;7800,00;C;\r\n"
+                             "10;452130100;00000000;0,00;C;0,00;45000,00;45000,00;C;\r\n"
+                             "10;452240000;00000000;0,00;C;0,00;6000,00;6000,00;C;\r\n"
+                             "10;721110000;00000000;12900,00;D;64150,00;9000,00;68050,00;D;\r\n"
+                             "10;821110000;00000000;9650,00;C;60500,00;64650,00;13800,00;C;\r\n"
                              "10;821120000;00000000;3250,00;C;10250,00;51800,00;44800,00;C;\r\n"
                              "10;821130000;00000000;0,00;C;5800,00;9850,00;4050,00;C;\r\n"
                              "10;821140000;00000000;0,00;C;100,00;5500,00;5400,00;C;\r\n"));
@@ -326,13 +333,25 @@ TEST(BalanceteDemo, MayOfTheCityHall)
         // The month's books: the cash, the bank accounts and the revenue as the
         // monthly package of May sends them (the resources, with their
         // corrections, below).
+        // The FPM's FUNDEB fifth is REC's deduction and the transfer to the
+        // fund, a decrease.
+        ConciliacaoAM::TContasBalancete contas;
+        contas.deducoes = QStringList{QStringLiteral("352240000")};
         const QStringList livros = ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(dm, g, TdmGERA2026::tAM),
-                                                            {}, {ConciliacaoAM::Figura::Empenhos});
+                                                            {}, {ConciliacaoAM::Figura::Empenhos}, contas);
         EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
         // January to April's packages open it, May's with its corrections moves it.
         const auto anteriores = ConciliacaoAM::Meses_Anteriores(dm, g, TdmGERA2026::tAM);
-        const QStringList ano = ConciliacaoAM::Execucao(balancete, anteriores, ConciliacaoAM::Execucao_Do_Mes(dm, g, TdmGERA2026::tAM));
+        const QStringList ano =
+            ConciliacaoAM::Execucao(balancete, anteriores, ConciliacaoAM::Execucao_Do_Mes(dm, g, TdmGERA2026::tAM), {}, contas);
         EXPECT_TRUE(ano.isEmpty()) << ano.join(QLatin1Char('\n')).toStdString();
+        // The statements are this exercise: DVP's lines are its variations by class.
+        dm.tipoDCASP = QStringLiteral("CONSOLIDADO");
+        for (const QString& item : Perfil2026().tipos[size_t(TdmGERA2026::tDCASP)].itens)
+            g.checkTXT.adicionar(item, true);
+        dm.Escrever_Arquivo(TdmGERA2026::tDCASP, QStringLiteral("DVP"));
+        const QStringList variacoes = ConciliacaoAM::Variacoes(FixturaDemo::Arquivo(dm.PathCSV, "DVP"), balancete);
+        EXPECT_TRUE(variacoes.isEmpty()) << variacoes.join(QLatin1Char('\n')).toStdString();
     }
     TDM::DefineFabricaPCASP({});
 }

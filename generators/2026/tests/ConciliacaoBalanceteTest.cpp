@@ -113,4 +113,19 @@ TEST(ConciliacaoBalancete, TheLayoutSaysWhatIsRead)
               (QStringList{QStringLiteral("cash closing: BALANCETE 4,00, CAIXA 9,00")}));
 }
 
+// The deduction booked where the chart books a FUNDEB share, on a decrease
+// of its own: named, its debit is REC's deduction.
+TEST(ConciliacaoBalancete, ADeductionMayBeADecrease)
+{
+    QByteArray balancete = kBalancete;
+    balancete.replace("10;411210100;00000000;0,00;C;12,00;55,00;43,00;C;\r\n",
+                      "10;352240000;00000000;0,00;D;12,00;0,00;12,00;D;\r\n"
+                      "10;411210100;00000000;0,00;C;0,00;55,00;55,00;C;\r\n");
+    ConciliacaoAM::TContasBalancete contas;
+    contas.deducoes = QStringList{QStringLiteral("352240000")};
+    EXPECT_EQ(ConciliacaoAM::Balancete(balancete, Pacote(), {}, {}, contas), QStringList());
+    EXPECT_EQ(ConciliacaoAM::Balancete(balancete, Pacote()),
+              (QStringList{QStringLiteral("the month's deductions: BALANCETE 0,00, REC-ARC 12,00")}));
+}
+
 } // namespace ConciliacaoBalancete2026Test_

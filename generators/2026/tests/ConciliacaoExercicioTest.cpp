@@ -110,6 +110,20 @@ TEST(ConciliacaoExercicio, EveryOtherEntryIsAnExtraBudgetReceiptOrAReturn)
               (QStringList{QStringLiteral("other entries of source 1500000: CTB/CAIXA 255,00, EXT+AOP 405,00")}));
 }
 
+// An agreement's instalment of 12,00 transferred on 11/05, paid by an order
+// of that day; another of 8,00 on 20/05 that no order pays.
+TEST(ConciliacaoExercicio, EveryTransferOfAnAgreementIsAPayment)
+{
+    TArquivos p{{QStringLiteral("OPS.CSV"),
+                 "11;1;02001;1410;11052026;1;1410;04052026;1;11052026;1500000;1001;12,00;2;17217985000104; ; ; ;\r\n"
+                 "11;2;02001;1381;22052026;1;120;14052026;1;18052026;1500000;1001;20,00;2;27865757000102; ; ; ;\r\n"},
+                {QStringLiteral("CONGE.CSV"), "30;02;02001;000003/2026;1;04052026;1;11052026;1;12,00;31072026;\r\n"}};
+    EXPECT_EQ(ConciliacaoAM::Repasses(p), QStringList());
+    p[QStringLiteral("CONGE.CSV")] += "30;02;02001;000003/2026;1;04052026;2;20052026;2;8,00;31082026;\r\n";
+    EXPECT_EQ(ConciliacaoAM::Repasses(p),
+              (QStringList{QStringLiteral("CONGE 30 of agreement 000003/2026: 8,00 transferred on 20052026, no payment of OPS")}));
+}
+
 // One small exercise: 500,00 of revenue, 450,00 of expense, 50,00 of surplus;
 // cash 200,00 and buildings 300,00 against 50,00 owed to suppliers, 400,00
 // of equity and the 50,00 of the result.
@@ -148,6 +162,31 @@ TEST(ConciliacaoExercicio, TheStatementsCloseOnTheTrialBalance)
                            QStringLiteral("DVP 30: result 60,00, increases less decreases 50,00"),
                            QStringLiteral("DVP 30: result 60,00, BP's result of the exercise 50,00"),
                            QStringLiteral("BP 10: cash 200,00, the trial balance's 300,00")}));
+}
+
+// 100,00 of tax and 400,00 of a transfer in; 150,00 of material consumed and
+// 80,00 of the transfer's FUNDEB share out.
+TEST(ConciliacaoExercicio, EachVariationIsItsClassInTheBooks)
+{
+    const QByteArray dvp = Linha("10", 7, {{1, 100}, {5, 400}}, 500) + Linha("20", 9, {{3, 150}, {5, 80}}, 230)
+                           + "30;270,00;\r\n";
+    const QByteArray balancete = "10;331110100;00000000;0,00;D;160,00;10,00;150,00;D;\r\n"
+                                 "10;352240000;00000000;0,00;D;80,00;0,00;80,00;D;\r\n"
+                                 "10;411210100;00000000;0,00;C;0,00;100,00;100,00;C;\r\n"
+                                 "10;452130100;00000000;0,00;C;0,00;400,00;400,00;C;\r\n";
+    EXPECT_EQ(ConciliacaoAM::Variacoes(dvp, balancete), QStringList());
+    // The expense booked whole on the personnel's account, the FUNDEB share
+    // taken off the transfer, an account of a class DVP has no line for.
+    const QByteArray velho = "10;311110100;00000000;0,00;D;160,00;10,00;150,00;D;\r\n"
+                             "10;411210100;00000000;0,00;C;0,00;100,00;100,00;C;\r\n"
+                             "10;452130100;00000000;0,00;C;80,00;400,00;320,00;C;\r\n"
+                             "10;481110000;00000000;0,00;C;0,00;0,00;0,00;C;\r\n";
+    EXPECT_EQ(ConciliacaoAM::Variacoes(dvp, velho),
+              (QStringList{QStringLiteral("DVP 10 field 5: 400,00, the trial balance's 45 accounts 320,00"),
+                           QStringLiteral("DVP 20 field 1: 0,00, the trial balance's 31 accounts 150,00"),
+                           QStringLiteral("DVP 20 field 3: 150,00, the trial balance's 33 accounts 0,00"),
+                           QStringLiteral("DVP 20 field 5: 80,00, the trial balance's 35 accounts 0,00"),
+                           QStringLiteral("account 481110000: in no line of DVP")}));
 }
 
 // A forecast of 500,00 (300,00 free, 200,00 earmarked), appropriated whole.

@@ -164,9 +164,11 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
         *conteudo, plano, ConciliacaoAM::Com_Acoes_Do_Orcamento(ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Sem_Licitacoes(), 3, 5), 12));
     EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
     // Each commitment is paid from its own source, every other entry of the banks is an extra-budget receipt or a
-    // return, the revenue targets and the fiscal targets are the budget's, and every CPF and CNPJ has its digits.
+    // return, every transfer of an agreement a payment, the revenue targets and the fiscal targets are the budget's,
+    // and every CPF and CNPJ has its digits.
     for (const QStringList& falta : {ConciliacaoAM::Fontes(*conteudo), ConciliacaoAM::Extras(*conteudo),
-                                     ConciliacaoAM::Metas(plano, 2026), ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2026::Campos())})
+                                     ConciliacaoAM::Repasses(*conteudo), ConciliacaoAM::Metas(plano, 2026),
+                                     ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2026::Campos())})
         EXPECT_TRUE(falta.isEmpty()) << falta.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* nome) { return Arquivo(nome); };
     // The budget's laws and decree are April's.
@@ -194,13 +196,16 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
         << contratos.toStdString();
     // The month's revenue: the property tax collected (no FUNDEB deduction: it
     // is none of the fund's bases) and partly reversed, the FPM's first ten
-    // days with its FUNDEB fifth, both of the ordinary resources.
+    // days with its FUNDEB fifth, both of the ordinary resources, and the
+    // fund's return on its own source.
     EXPECT_EQ(arquivo("REC"), QByteArray("10;1;02;1;95;17115111;9000,00;\r\n"
                                          "11;1;1500000;0000; ; ; ; ; ; ;9000,00;\r\n"
                                          "10;2;02;2; ;11125001;13500,00;\r\n"
                                          "11;2;1500000;0000; ; ; ; ; ; ;13500,00;\r\n"
                                          "10;3;02;2; ;17115111;45000,00;\r\n"
-                                         "11;3;1500000;0000; ; ; ; ; ; ;45000,00;\r\n"));
+                                         "11;3;1500000;0000; ; ; ; ; ; ;45000,00;\r\n"
+                                         "10;4;02;2; ;17515001;6000,00;\r\n"
+                                         "11;4;1540000;0000; ; ; ; ; ; ;6000,00;\r\n"));
     EXPECT_EQ(arquivo("ARC"), QByteArray("20;02;1;2; ;11125001;350,00;\r\n"
                                          "21;1;1500000;0000; ; ; ; ; ; ;350,00;\r\n"));
     // The organ file names the software's supplier by the tax number of the
@@ -279,21 +284,15 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     EXPECT_EQ(arquivo("CRONEM"),
               QByteArray("10;02;02001;1;80000,00;\r\n10;02;02001;3;30000,00;\r\n10;02;02001;4;3750,00;\r\n"
                          "10;02;04001;3;33166,67;\r\n10;02;04001;4;20833,33;\r\n"));
-    // The agreement the city hall grants in May: signed, amended, its first
-    // instalment paid into the beneficiary's account, rendered and followed
-    // by measures; last year's database is missing and goes unmentioned.
+    // The agreement the city hall grants in May: signed and amended, no
+    // instalment transferred (the books pay none); last year's database is
+    // missing and goes unmentioned.
     EXPECT_EQ(arquivo("CONGE"),
               QByteArray("10;02;02001;000003/2026;1;APOIO AO ATENDIMENTO EDUCACIONAL ESPECIALIZADO DAS;04052026;05052026;"
                          "52998224725;PREFEITO MUNICIPAL;APOIO AO ATENDIMENTO EDUCACIONAL ESPECIALIZADO DAS CRIANCAS DA "
                          "APAE;04052026;31122026;1; ; ;8;96000,00;0,00;2;17217985000104;\r\n"
                          "20;02;02001;000003/2026;1;04052026;1;AMPLIACAO DO NUMERO DE ATENDIMENTOS;26052026;31122026;"
-                         "108000,00;0,00;\r\n"
-                         "30;02;02001;000003/2026;1;04052026;1;11052026;1;12000,00;31072026;\r\n"
-                         "31;1;001;3021;7;12345;6;2;17217985000104;12000,00;\r\n"
-                         "40;02;02001;000003/2026;1;04052026;1;11052026;1;29052026;1; ;2; ;71460238001;"
-                         "AUDITORA DE CONTROLE INTERNO;\r\n"
-                         "50;02;02001;000003/2026;1;04052026;NOTIFICACAO PARA COMPLEMENTAR A PRESTACAO DE CONTAS DA "
-                         "PRIMEIRA PARCELA;25052026;24062026;1;24843795011;SECRETARIA DE ASSISTENCIA SOCIAL;\r\n"));
+                         "108000,00;0,00;\r\n"));
     // The consortium of May: the apportionment paid to it (4.000,00, free
     // resources applied in health, 1500000/1002) and its accountability of
     // May, the same money under the same source and use (committed 4.000,00,
@@ -804,7 +803,7 @@ TEST_P(DemoMesesAnteriores, EachMonthIsAPackageThatReconciles)
     ASSERT_TRUE(conteudo.has_value());
     for (const QStringList& falta :
          {ConciliacaoAM::Diferencas(*conteudo), ConciliacaoAM::Livros(*conteudo, {.ano = 2026, .mes = c.mes, .sem = {}}),
-          ConciliacaoAM::Fontes(*conteudo), ConciliacaoAM::Extras(*conteudo),
+          ConciliacaoAM::Fontes(*conteudo), ConciliacaoAM::Extras(*conteudo), ConciliacaoAM::Repasses(*conteudo),
           ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2026::Campos())})
         EXPECT_TRUE(falta.isEmpty()) << falta.join(QLatin1Char('\n')).toStdString();
     if (!c.contratos.isEmpty())

@@ -112,6 +112,8 @@ QStringList Balancete(const QByteArray& balancete, const std::map<QString, QByte
             if (r.chave.value(0) == QLatin1String("10") && r.chave.value(1).startsWith(contas.receita)) {
                 balanceteReceita[receita] += r.creditos;
                 balanceteReceita[deducoes] += r.debitos;
+            } else if (r.chave.value(0) == QLatin1String("10") && contas.deducoes.contains(r.chave.value(1))) {
+                balanceteReceita[deducoes] += r.debitos;
             }
         // A detail's parent by its sequence (REC 10 field 1, ARC 20 field 2),
         // whose field 3 is the deduction flag.

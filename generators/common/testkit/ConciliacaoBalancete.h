@@ -7,8 +7,8 @@
 //   balances (record 20) of that account and source, their records 10 as
 //   all of them;
 // - the revenue accounts' credits of the month are REC's revenue, their
-//   debits its deductions, each less ARC's reversals where the layout
-//   reverses so;
+//   debits (and those of the decreases that take the deductions) its
+//   deductions, each less ARC's reversals where the layout reverses so;
 // - the resources committed, committed to liquidation and used take the
 //   month's commitments (EMP), liquidations (LQD) and payments (OPS) as
 //   their credits.
@@ -33,6 +33,10 @@ struct TContasBalancete {
     QStringList bancos{QStringLiteral("111110600"), QStringLiteral("114110000")};
     // Every account that begins so is revenue.
     QString receita = QStringLiteral("4");
+    // The decreases that take the revenue's deductions where the chart
+    // books them so (the FUNDEB's share of a transfer): their debits are
+    // the deductions, as the revenue accounts' are.
+    QStringList deducoes;
     QString empenhado = QStringLiteral("821120000");
     QString liquidado = QStringLiteral("821130000");
     QString pago = QStringLiteral("821140000");

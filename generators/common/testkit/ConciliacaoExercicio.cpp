@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <functional>
+#include <set>
 #include <tuple>
 
 namespace ConciliacaoExercicio_ {
@@ -201,7 +202,10 @@ QStringList Execucao(const QByteArray& balancete, const std::vector<TArquivos>& 
     Confere(d, QStringLiteral("paid opening"), p.abertura, saldoPago(antes), true);
     Confere(d, QStringLiteral("paid credits"), p.creditos, agora.pago);
     Confere(d, QStringLiteral("paid debits"), p.debitos, agora.pagamentoAnulado);
-    Confere(d, QStringLiteral("revenue opening"), r.abertura, antes.deducoes - antes.receita, true);
+    qint64 receitaAbertura = r.abertura;
+    for (const QString& c : contas.deducoes)
+        receitaAbertura += Conta(balancete, c, true).abertura;
+    Confere(d, QStringLiteral("revenue opening"), receitaAbertura, antes.deducoes - antes.receita, true);
     return d;
 }
 
@@ -326,6 +330,51 @@ QStringList Demonstracoes(const QByteArray& bo, const QByteArray& bp, const QByt
                  .arg(Valor(valor(registrosDvp, "30", campos.dvpResultado)), Valor(valor(registrosBp, "20", campos.bpResultado)));
     if (caixa && *caixa != valor(registrosBp, "10", campos.bpCaixa))
         d << QStringLiteral("BP 10: cash %1, the trial balance's %2").arg(Valor(valor(registrosBp, "10", campos.bpCaixa)), Valor(*caixa));
+    return d;
+}
+
+QStringList Repasses(const TArquivos& pacote, const TCamposRepasses& campos)
+{
+    using namespace ConciliacaoAM_;
+    QStringList d;
+    std::multiset<std::pair<QString, qint64>> pagamentos;
+    for (const Campos& c : Linhas(Arquivo(pacote, "OPS", d), "11"))
+        pagamentos.emplace(c.value(campos.ops11Data).trimmed(), Centavos(c.value(campos.ops11Valor)));
+    for (const Campos& c : Linhas(Arquivo(pacote, "CONGE", d), "30")) {
+        const auto p = pagamentos.find({c.value(campos.conge30Data).trimmed(), Centavos(c.value(campos.conge30Valor))});
+        if (p == pagamentos.end())
+            d << QStringLiteral("CONGE 30 of agreement %1: %2 transferred on %3, no payment of OPS")
+                     .arg(c.value(3).trimmed(), c.value(campos.conge30Valor), c.value(campos.conge30Data));
+        else
+            pagamentos.erase(p);
+    }
+    return d;
+}
+
+QStringList Variacoes(const QByteArray& dvp, const QByteArray& balancete, const TCamposVariacoes& campos)
+{
+    using namespace ConciliacaoExercicio_;
+    QStringList d;
+    std::map<QString, Campos> registros;
+    for (const Campos& c : Todas(dvp))
+        registros.emplace(c[0], c);
+    std::set<QString> classes;
+    const auto confere = [&](const char* registro, const std::vector<std::pair<const char*, int>>& linhas, int sinal) {
+        for (const auto& [prefixo, campo] : linhas) {
+            classes.insert(QLatin1String(prefixo));
+            const qint64 livros = sinal * Conta(balancete, QLatin1String(prefixo), false).fechamento;
+            const qint64 dvpValor = registros.count(QLatin1String(registro))
+                                        ? Centavos(registros[QLatin1String(registro)].value(campo)) : 0;
+            if (livros != dvpValor)
+                d << QStringLiteral("DVP %1 field %2: %3, the trial balance's %4 accounts %5")
+                         .arg(QLatin1String(registro)).arg(campo).arg(Valor(dvpValor), QLatin1String(prefixo), Valor(livros));
+        }
+    };
+    confere("10", campos.aumentos, -1);
+    confere("20", campos.diminuicoes, 1);
+    for (const Campos& c : Linhas(balancete, "10"))
+        if ((c[1].startsWith(QLatin1Char('3')) || c[1].startsWith(QLatin1Char('4'))) && !classes.count(c[1].left(2)))
+            d << QStringLiteral("account %1: in no line of DVP").arg(c[1]);
     return d;
 }
 

@@ -11,6 +11,7 @@
 //   the commitment paid (OPS 11), and that the source of its EMP 11;
 // - Extras: per source, the bank's and the cash's other entries are the
 //   extra-budget receipts (EXT's credits) and the payments annulled (AOP);
+// - Repasses: the agreements' transfers are the month's payments;
 // - Demonstracoes: BO's, BP's and DVP's totals are their lines' sums, the
 //   assets the liabilities and equity, the result the increases less the
 //   decreases and the balance sheet's result of the exercise, the cash the
@@ -31,6 +32,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class TModuloGerador;
@@ -110,6 +112,17 @@ struct TCamposExtras {
 // EXT's credits and the payments annulled.
 QStringList Extras(const TArquivos& pacote, const TLayout& layout = {}, const TCamposExtras& campos = {});
 
+// Where CONGE's transfers (30) keep their day and amount, OPS 11 a
+// payment's.
+struct TCamposRepasses {
+    int conge30Data = 7, conge30Valor = 9;
+    int ops11Data = 4, ops11Valor = 12;
+};
+
+// Every instalment CONGE says the month transferred is a payment OPS sends
+// (OPS 11 of that day and amount, each payment for one transfer).
+QStringList Repasses(const TArquivos& pacote, const TCamposRepasses& campos = {});
+
 // A statement record whose fields `primeiro` to `ultimo` add up to field
 // `total` (the record type is field 0, BO's phase field 1).
 struct TSoma {
@@ -139,6 +152,22 @@ qint64 Caixa_Do_Balancete(const QByteArray& balancete, const TContasBalancete& c
 // compared).
 QStringList Demonstracoes(const QByteArray& bo, const QByteArray& bp, const QByteArray& dvp,
                           std::optional<qint64> caixa = {}, const TCamposDemonstracoes& campos = {});
+
+// Where DVP keeps each class of the variations: its increases (record 10)
+// by the two digits their accounts of the trial balance begin with (class
+// 4), its decreases (20) likewise (class 3).
+struct TCamposVariacoes {
+    std::vector<std::pair<const char*, int>> aumentos{{"41", 1}, {"42", 2}, {"43", 3}, {"44", 4},
+                                                      {"45", 5}, {"46", 6}, {"49", 7}};
+    std::vector<std::pair<const char*, int>> diminuicoes{{"31", 1}, {"32", 2}, {"33", 3}, {"34", 4}, {"35", 5},
+                                                         {"36", 6}, {"37", 7}, {"38", 8}, {"39", 9}};
+};
+
+// DVP's lines are the variations the trial balance of the exercise closes
+// with: each the closing balance of its accounts (records 10; an increase
+// a credit, a decrease a debit); an account of class 3 or 4 that no line
+// takes is a difference too.
+QStringList Variacoes(const QByteArray& dvp, const QByteArray& balancete, const TCamposVariacoes& campos = {});
 
 // Where BF, DFC and BP keep the exercise's cash and its financial surplus
 // (no default: each layout gives its own): BF's receipts (10) and payments
