@@ -27,10 +27,11 @@ struct DemoBalancete2022 : DemoAno2022::Maio {
 };
 
 // Where the year's packages keep the execution's amounts; OPS 11's kind 3
-// (February's payment of payable 11 of 2021) moves none of the exercise's
+// (February's payment of payable 11 of 2021) and LQD 10's kind 2 (May's
+// liquidation of payable 9701 of 2021) move none of the exercise's
 // resources.
 const ConciliacaoAM::TCamposExecucao kExecucao2022 = [] {
-    ConciliacaoAM::TCamposExecucao c = ExercicioTresDigitos::Execucao(9);
+    ConciliacaoAM::TCamposExecucao c = ExercicioTresDigitos::Execucao(9, 4);
     c.ops11Tipo = 5;
     return c;
 }();
@@ -60,8 +61,13 @@ const ConciliacaoAM::TCamposExecucao kExecucao2022 = [] {
 // 4.200,00, is RSP's, none of the exercise's), the available 14.200,00 +
 // 6.489.928,96 less those and the payable's payment (237.628,96 C,
 // 721110000 6.485.628,96 D), closing May at a credit (169.459,36); May: EMP 71.000,00 + ALQ 200,00
-// committed, ANL 300,00 + LQD 19.900,00 out; LQD + AOP 20.100,00
-// liquidated, ALQ + OPS 11.900,00 out; OPS 11.700,00 used, AOP 200,00 back.
+// committed, ANL 300,00 + the year's LQD 18.900,00 out (6.300.000,00 C); the
+// year's LQD + AOP 19.100,00 liquidated, ALQ + OPS 11.900,00 out (7.200,00
+// C); OPS 11.700,00 used, AOP 200,00 back. The payable 9701 of 2021 is its
+// own control: inscribed 1.800,00 (531100000 D, 631100000 C), 300,00
+// cancelled by RSP (631900000) and 1.000,00 liquidated by LQD's kind 2
+// (631300000), 500,00 still to liquidate; the suppliers' 8.200,00 are the
+// year's 7.200,00 and it.
 TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
 {
     const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};
@@ -88,13 +94,21 @@ TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
                                     "10;311110100;00000000;0,00;D;19900,00;200,00;19700,00;D;\r\n"
                                     "10;399110000;00000000;0,00;D;50,00;0,00;50,00;D;\r\n"
                                     "10;411210100;00000000;6489928,96;C;620,00;3200,40;6492509,36;C;\r\n"
+                                    "10;531100000;00000000;1800,00;D;0,00;0,00;1800,00;D;\r\n"
+                                    "14;531100000;00000000;02;02001;02001;04;122;0002;2005; ;339030;00;101;2021009701;2021;1800,00;D;0,00;0,00;1800,00;D;\r\n"
+                                    "10;631100000;00000000;1800,00;C;1300,00;0,00;500,00;C;\r\n"
+                                    "14;631100000;00000000;02;02001;02001;04;122;0002;2005; ;339030;00;101;2021009701;2021;1800,00;C;1300,00;0,00;500,00;C;\r\n"
+                                    "10;631300000;00000000;0,00;C;0,00;1000,00;1000,00;C;\r\n"
+                                    "14;631300000;00000000;02;02001;02001;04;122;0002;2005; ;339030;00;101;2021009701;2021;0,00;C;0,00;1000,00;1000,00;C;\r\n"
+                                    "10;631900000;00000000;0,00;C;0,00;300,00;300,00;C;\r\n"
+                                    "14;631900000;00000000;02;02001;02001;04;122;0002;2005; ;339030;00;101;2021009701;2021;0,00;C;0,00;300,00;300,00;C;\r\n"
                                     "10;721110000;00000000;6485628,96;D;3200,40;670,00;6488159,36;D;\r\n"
                                     "10;821110000;00000000;237628,96;C;71670,00;3500,40;169459,36;C;\r\n"
                                     "22;821110000;00000000;F;98001;237628,96;C;71670,00;3500,40;169459,36;C;\r\n"
-                                    "10;821120000;00000000;6248000,00;C;20200,00;71200,00;6299000,00;C;\r\n"
-                                    "22;821120000;00000000;F;98001;6248000,00;C;20200,00;71200,00;6299000,00;C;\r\n"
-                                    "10;821130000;00000000;0,00;C;11900,00;20100,00;8200,00;C;\r\n"
-                                    "22;821130000;00000000;F;98001;0,00;C;11900,00;20100,00;8200,00;C;\r\n"
+                                    "10;821120000;00000000;6248000,00;C;19200,00;71200,00;6300000,00;C;\r\n"
+                                    "22;821120000;00000000;F;98001;6248000,00;C;19200,00;71200,00;6300000,00;C;\r\n"
+                                    "10;821130000;00000000;0,00;C;11900,00;19100,00;7200,00;C;\r\n"
+                                    "22;821130000;00000000;F;98001;0,00;C;11900,00;19100,00;7200,00;C;\r\n"
                                     "10;821140000;00000000;0,00;C;200,00;11700,00;11500,00;C;\r\n"
                                     "22;821140000;00000000;F;98001;0,00;C;200,00;11700,00;11500,00;C;\r\n"));
     EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
