@@ -513,12 +513,36 @@ TEST_F(DemoMaio2023, JanuarysRunIsCleanAndLocksTheMovements)
 // payments are one set of books and every CPF and CNPJ has its digits.
 TEST_F(DemoMaio2023, FebruaryToAprilAreCleanPackagesOfTheBooks)
 {
+    // The planning package the months' commitments are set against.
+    std::map<QString, QByteArray> plano;
+    {
+        TdmGera2023 dm;
+        EscolhasDeMaio(dm);
+        Entidade(dm);
+        if (HasFatalFailure())
+            return;
+        g.checkTXT = {};
+        for (const QString& item : Perfil2023().tipos[TdmGera2023::tIP].itens)
+            g.checkTXT.adicionar(item, true);
+        dm.PathCSV = saida.path() + QStringLiteral("/PLANO/");
+        ASSERT_TRUE(QDir().mkpath(dm.PathCSV));
+        for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
+            ASSERT_TRUE(dm.Escrever_Arquivo(TdmGera2023::tIP, QString::fromLatin1(codigo))) << codigo;
+            QFile f(dm.PathCSV + QString::fromLatin1(codigo) + QStringLiteral(".CSV"));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << codigo;
+            plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = f.readAll();
+        }
+    }
     for (const int mes : {2, 3, 4}) {
         SCOPED_TRACE(mes);
         const auto conteudo = MesesDoPlano::Mes_De_Livros<TdmGera2023>(g, Perfil2023(), TdmGera2023::tAM, saida.path(), 2023,
                                                                     mes, dialogos, DocumentosDoMes2023::Campos());
         if (!conteudo)
             continue;
+        // Each commitment of the month is of a line of the budget law, within it.
+        const QStringList planejamento = ConciliacaoAM::Planejamento(
+            *conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 5));
+        EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
         if (mes == 3) {
             // The state credits the IPVA share net of the 20 % it keeps for
             // the FUNDEB (512.300,80 of 640.376,00): REC sends the share

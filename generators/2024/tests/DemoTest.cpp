@@ -443,14 +443,27 @@ TEST_F(DemoPacoteJaneiro2024, JanuarysRunIsCleanAndLocksTheMovements)
 // check digits.
 TEST_F(DemoPacoteJaneiro2024, FebruaryToAprilAreCleanPackagesOfTheBooks)
 {
-    DemoAno2024::Carrega(inst);
-    inst.CriaDM();
+    // The planning package the months' commitments are set against.
+    Abre(TdmGERA2024::tAM, Todos);
+    std::map<QString, QByteArray> plano;
+    Marca(TdmGERA2024::tIP, Todos);
+    dm->PathCSV = saida.path() + QStringLiteral("/PLANO/");
+    ASSERT_TRUE(QDir().mkpath(dm->PathCSV));
+    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
+        ASSERT_TRUE(dm->Escrever_Arquivo(TdmGERA2024::tIP, QString::fromLatin1(codigo))) << codigo;
+        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = arquivo(QString::fromLatin1(codigo));
+    }
+    dm.reset();
     for (const int mes : {2, 3, 4}) {
         SCOPED_TRACE(mes);
         const auto conteudo = MesesDoPlano::Mes_De_Livros<TdmGERA2024>(g, Perfil2024(), TdmGERA2024::tAM, saida.path(), 2024,
                                                                     mes, dialogos, DocumentosDoMes2024::Campos());
         if (!conteudo)
             continue;
+        // Each commitment of the month is of a line of the budget law, within it.
+        const QStringList planejamento = ConciliacaoAM::Planejamento(
+            *conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 5));
+        EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
         if (mes == 3) {
             // The state credits the IPVA share net of the 20 % it keeps for
             // the FUNDEB (512.300,80 of 640.376,00): REC sends the share
