@@ -64,6 +64,22 @@ struct DemoMaio2023 : ::testing::Test {
     // The city hall as the window's lookup binds it.
     static void Entidade(TdmGera2023& dm) { ASSERT_TRUE(EscolhasDemo::Prefeitura(dm, Perfil2023())); }
     static Variant bloqueio() { return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")); }
+    // The planning package's UOC, AMP, DSP and REC by file name, written by
+    // `dm` into its folder: what a month's commitments are set against.
+    std::map<QString, QByteArray> Plano(TdmGera2023& dm)
+    {
+        g.checkTXT = {};
+        for (const QString& item : Perfil2023().tipos[TdmGera2023::tIP].itens)
+            g.checkTXT.adicionar(item, true);
+        std::map<QString, QByteArray> plano;
+        for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
+            EXPECT_TRUE(dm.Escrever_Arquivo(TdmGera2023::tIP, QString::fromLatin1(codigo))) << codigo;
+            QFile f(dm.PathCSV + QString::fromLatin1(codigo) + QStringLiteral(".CSV"));
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << codigo;
+            plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = f.readAll();
+        }
+        return plano;
+    }
     // The last thing the user was told, for a failed assertion.
     std::string dita() const
     {
@@ -359,16 +375,7 @@ TEST_F(DemoMaio2023, TheWholePackageOfMayHoldsTheFortyNineFilesAndOnlyTheLawsWar
     EXPECT_TRUE(empenhos.isEmpty()) << empenhos.join(QLatin1Char('\n')).toStdString();
     // Its commitments, changes, contracts and procurements are of the planning package's units, actions and
     // appropriations, and the planning package's budget balances by source.
-    g.checkTXT = {};
-    for (const QString& item : Perfil2023().tipos[TdmGera2023::tIP].itens)
-        g.checkTXT.adicionar(item, true);
-    std::map<QString, QByteArray> plano;
-    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
-        ASSERT_TRUE(dm.Escrever_Arquivo(TdmGera2023::tIP, QString::fromLatin1(codigo))) << codigo;
-        QFile f(dm.PathCSV + QString::fromLatin1(codigo) + QStringLiteral(".CSV"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << codigo;
-        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = f.readAll();
-    }
+    const std::map<QString, QByteArray> plano = Plano(dm);
     const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 5));
     EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
     // The texts speak of 2023, as the dates do: no document number or date
@@ -521,17 +528,9 @@ TEST_F(DemoMaio2023, FebruaryToAprilAreCleanPackagesOfTheBooks)
         Entidade(dm);
         if (HasFatalFailure())
             return;
-        g.checkTXT = {};
-        for (const QString& item : Perfil2023().tipos[TdmGera2023::tIP].itens)
-            g.checkTXT.adicionar(item, true);
         dm.PathCSV = saida.path() + QStringLiteral("/PLANO/");
         ASSERT_TRUE(QDir().mkpath(dm.PathCSV));
-        for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
-            ASSERT_TRUE(dm.Escrever_Arquivo(TdmGera2023::tIP, QString::fromLatin1(codigo))) << codigo;
-            QFile f(dm.PathCSV + QString::fromLatin1(codigo) + QStringLiteral(".CSV"));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << codigo;
-            plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = f.readAll();
-        }
+        plano = Plano(dm);
     }
     for (const int mes : {2, 3, 4}) {
         SCOPED_TRACE(mes);

@@ -256,12 +256,7 @@ TEST_F(DemoPacoteMaio2024, TheWholePackageHoldsEveryFileWithOnlyTheLawsWarnings)
     ASSERT_TRUE(contratos.startsWith("10;1;20240005;")) << contratos.toStdString();
     EXPECT_EQ(contratos.split(';').mid(8, 6), (QByteArrayList{"2", " ", "02001", "21", "2024", " "}));
     // Its commitments, changes, contracts and procurements are of the planning package's units and actions.
-    std::map<QString, QByteArray> plano;
-    Marca(TdmGERA2024::tIP, Todos);
-    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
-        ASSERT_TRUE(dm->Escrever_Arquivo(TdmGERA2024::tIP, QString::fromLatin1(codigo))) << codigo;
-        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = arquivo(QString::fromLatin1(codigo));
-    }
+    const std::map<QString, QByteArray> plano = Plano();
     const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 5));
     EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
 }
@@ -445,14 +440,9 @@ TEST_F(DemoPacoteJaneiro2024, FebruaryToAprilAreCleanPackagesOfTheBooks)
 {
     // The planning package the months' commitments are set against.
     Abre(TdmGERA2024::tAM, Todos);
-    std::map<QString, QByteArray> plano;
-    Marca(TdmGERA2024::tIP, Todos);
     dm->PathCSV = saida.path() + QStringLiteral("/PLANO/");
     ASSERT_TRUE(QDir().mkpath(dm->PathCSV));
-    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
-        ASSERT_TRUE(dm->Escrever_Arquivo(TdmGERA2024::tIP, QString::fromLatin1(codigo))) << codigo;
-        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = arquivo(QString::fromLatin1(codigo));
-    }
+    const std::map<QString, QByteArray> plano = Plano();
     dm.reset();
     for (const int mes : {2, 3, 4}) {
         SCOPED_TRACE(mes);
