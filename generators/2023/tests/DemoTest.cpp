@@ -478,6 +478,17 @@ TEST_F(DemoMaio2023, ACommitmentWithoutCreditorLeavesTheRunCleanAndLocked)
 // reconcile, and locks the movements up to 31 January.
 TEST_F(DemoMaio2023, JanuarysRunIsCleanAndLocksTheMovements)
 {
+    std::map<QString, QByteArray> plano;
+    {
+        TdmGera2023 ip;
+        EscolhasDeMaio(ip);
+        Entidade(ip);
+        if (HasFatalFailure())
+            return;
+        ip.PathCSV = saida.path() + QStringLiteral("/PLANO/");
+        ASSERT_TRUE(QDir().mkpath(ip.PathCSV));
+        plano = Plano(ip);
+    }
     TdmGera2023 dm;
     ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2023(), TdmGera2023::tAM, saida.path(), 1)) << dita();
     EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
@@ -501,6 +512,10 @@ TEST_F(DemoMaio2023, JanuarysRunIsCleanAndLocksTheMovements)
     // Every commitment the books date in January is in EMP.
     const QStringList empenhos = ConciliacaoAM::Empenhos(*conteudo, 2023, 1);
     EXPECT_TRUE(empenhos.isEmpty()) << empenhos.join(QLatin1Char('\n')).toStdString();
+    // Each of them is of a line of the budget law, within it.
+    const QStringList planejamento = ConciliacaoAM::Planejamento(
+        *conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 5));
+    EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* nome) {
         const QString n = QLatin1String(nome) + QStringLiteral(".CSV");
         return conteudo->count(n) ? conteudo->at(n) : QByteArray();

@@ -368,8 +368,11 @@ struct DemoPacoteJaneiro2024 : DemoAno2024::Execucao {};
 
 TEST_F(DemoPacoteJaneiro2024, JanuarysRunIsCleanAndLocksTheMovements)
 {
-    DemoAno2024::Carrega(inst);
-    inst.CriaDM();
+    Abre(TdmGERA2024::tAM, Todos);
+    dm->PathCSV = saida.path() + QStringLiteral("/PLANO/");
+    ASSERT_TRUE(QDir().mkpath(dm->PathCSV));
+    const std::map<QString, QByteArray> plano = Plano();
+    dm.reset();
     TdmGERA2024 modulo;
     ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, modulo, Perfil2024(), TdmGERA2024::tAM, saida.path(), 1))
         << (dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString());
@@ -391,6 +394,10 @@ TEST_F(DemoPacoteJaneiro2024, JanuarysRunIsCleanAndLocksTheMovements)
     // Every commitment the books date in January is in EMP.
     const QStringList empenhos = ConciliacaoAM::Empenhos(*conteudo, 2024, 1);
     EXPECT_TRUE(empenhos.isEmpty()) << empenhos.join(QLatin1Char('\n')).toStdString();
+    // Each of them is of a line of the budget law, within it.
+    const QStringList planejamento = ConciliacaoAM::Planejamento(
+        *conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 5));
+    EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
     // January by hand: the vehicle's 2.500,00 collected into 4901 on 10/01
     // under the asset sales' source 1755000, where it stays; the
     // consultancy's commitment 4141 of 2.500,00 liquidated on 15/01 and paid
