@@ -80,6 +80,16 @@ struct DemoMaio2023 : ::testing::Test {
         }
         return plano;
     }
+    // The same, written by a module of its own on the window's choices.
+    std::map<QString, QByteArray> Plano()
+    {
+        TdmGera2023 ip;
+        EscolhasDeMaio(ip);
+        Entidade(ip);
+        ip.PathCSV = saida.path() + QStringLiteral("/PLANO/");
+        EXPECT_TRUE(QDir().mkpath(ip.PathCSV));
+        return Plano(ip);
+    }
     // The last thing the user was told, for a failed assertion.
     std::string dita() const
     {
@@ -478,17 +488,9 @@ TEST_F(DemoMaio2023, ACommitmentWithoutCreditorLeavesTheRunCleanAndLocked)
 // reconcile, and locks the movements up to 31 January.
 TEST_F(DemoMaio2023, JanuarysRunIsCleanAndLocksTheMovements)
 {
-    std::map<QString, QByteArray> plano;
-    {
-        TdmGera2023 ip;
-        EscolhasDeMaio(ip);
-        Entidade(ip);
-        if (HasFatalFailure())
-            return;
-        ip.PathCSV = saida.path() + QStringLiteral("/PLANO/");
-        ASSERT_TRUE(QDir().mkpath(ip.PathCSV));
-        plano = Plano(ip);
-    }
+    const std::map<QString, QByteArray> plano = Plano();
+    if (HasFatalFailure())
+        return;
     TdmGera2023 dm;
     ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2023(), TdmGera2023::tAM, saida.path(), 1)) << dita();
     EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
@@ -536,17 +538,9 @@ TEST_F(DemoMaio2023, JanuarysRunIsCleanAndLocksTheMovements)
 TEST_F(DemoMaio2023, FebruaryToAprilAreCleanPackagesOfTheBooks)
 {
     // The planning package the months' commitments are set against.
-    std::map<QString, QByteArray> plano;
-    {
-        TdmGera2023 dm;
-        EscolhasDeMaio(dm);
-        Entidade(dm);
-        if (HasFatalFailure())
-            return;
-        dm.PathCSV = saida.path() + QStringLiteral("/PLANO/");
-        ASSERT_TRUE(QDir().mkpath(dm.PathCSV));
-        plano = Plano(dm);
-    }
+    const std::map<QString, QByteArray> plano = Plano();
+    if (HasFatalFailure())
+        return;
     for (const int mes : {2, 3, 4}) {
         SCOPED_TRACE(mes);
         const auto conteudo = MesesDoPlano::Mes_De_Livros<TdmGera2023>(g, Perfil2023(), TdmGera2023::tAM, saida.path(), 2023,

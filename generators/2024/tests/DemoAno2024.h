@@ -105,6 +105,19 @@ struct Execucao : ::testing::Test {
         }
         return plano;
     }
+    // The same from a run of its own, the module closed after it (the
+    // months' runs open their own).
+    std::map<QString, QByteArray> PlanoDeJaneiro()
+    {
+        Abre(TdmGERA2024::tAM, Todos);
+        if (!dm)
+            return {};
+        dm->PathCSV = saida.path() + QStringLiteral("/PLANO/");
+        EXPECT_TRUE(QDir().mkpath(dm->PathCSV));
+        std::map<QString, QByteArray> plano = Plano();
+        dm.reset();
+        return plano;
+    }
 };
 
 } // namespace DemoAno2024

@@ -368,11 +368,9 @@ struct DemoPacoteJaneiro2024 : DemoAno2024::Execucao {};
 
 TEST_F(DemoPacoteJaneiro2024, JanuarysRunIsCleanAndLocksTheMovements)
 {
-    Abre(TdmGERA2024::tAM, Todos);
-    dm->PathCSV = saida.path() + QStringLiteral("/PLANO/");
-    ASSERT_TRUE(QDir().mkpath(dm->PathCSV));
-    const std::map<QString, QByteArray> plano = Plano();
-    dm.reset();
+    const std::map<QString, QByteArray> plano = PlanoDeJaneiro();
+    if (HasFatalFailure())
+        return;
     TdmGERA2024 modulo;
     ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, modulo, Perfil2024(), TdmGERA2024::tAM, saida.path(), 1))
         << (dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString());
@@ -446,11 +444,9 @@ TEST_F(DemoPacoteJaneiro2024, JanuarysRunIsCleanAndLocksTheMovements)
 TEST_F(DemoPacoteJaneiro2024, FebruaryToAprilAreCleanPackagesOfTheBooks)
 {
     // The planning package the months' commitments are set against.
-    Abre(TdmGERA2024::tAM, Todos);
-    dm->PathCSV = saida.path() + QStringLiteral("/PLANO/");
-    ASSERT_TRUE(QDir().mkpath(dm->PathCSV));
-    const std::map<QString, QByteArray> plano = Plano();
-    dm.reset();
+    const std::map<QString, QByteArray> plano = PlanoDeJaneiro();
+    if (HasFatalFailure())
+        return;
     for (const int mes : {2, 3, 4}) {
         SCOPED_TRACE(mes);
         const auto conteudo = MesesDoPlano::Mes_De_Livros<TdmGERA2024>(g, Perfil2024(), TdmGERA2024::tAM, saida.path(), 2024,
