@@ -147,23 +147,31 @@ TEST_F(DemoIP2023, PlanningPackageIsWrittenWithAnEmptyLog)
     EXPECT_EQ(arquivo(dm, "IDE"), QByteArray("01338;11222333000181;02;02;2023;2022;2025;2;2; ; ;22012023; ;\r\n"));
     // The guidelines law, no alteration law.
     EXPECT_EQ(arquivo(dm, "LDO"), QByteArray("1288;12072022;13072022; ; ; ;\r\n"));
-    // The seven appropriations numbered by their keys, each with its source:
-    // the administration's (its consultancy apart from its other
-    // services), the consortium's and the school network's.
+    // The ten appropriations numbered by their keys, each with its source:
+    // the administration's (its consultancy apart from its other services,
+    // its labour indemnities apart from its salaries), the consortium's, the
+    // special operations' medical services under functions 10 and 28 and
+    // the school network's.
     EXPECT_EQ(arquivo(dm, "DSP"), QByteArray("10;1;02;02001;04;122;0002;1001; ;449052;45000,00;\r\n"
                                              "11;1;1500000;45000,00;\r\n"
-                                             "10;2;02;02001;04;122;0002;2005; ;319011;960000,00;\r\n"
-                                             "11;2;1500000;960000,00;\r\n"
-                                             "10;3;02;02001;04;122;0002;2005; ;339035;30000,00;\r\n"
-                                             "11;3;1500000;30000,00;\r\n"
-                                             "10;4;02;02001;04;122;0002;2005; ;339039;150000,00;\r\n"
-                                             "11;4;1500000;150000,00;\r\n"
-                                             "10;5;02;02001;04;122;0002;2006; ;339030;90000,00;\r\n"
-                                             "11;5;1500000;90000,00;\r\n"
-                                             "10;6;02;02001;10;302;0010;2040; ;337170;48000,00;\r\n"
-                                             "11;6;1600000;48000,00;\r\n"
-                                             "10;7;02;03001;12;361;0012;2001; ;319011;1900000,00;\r\n"
-                                             "11;7;1500000;1900000,00;\r\n"));
+                                             "10;2;02;02001;04;122;0002;2005; ;319011;940000,00;\r\n"
+                                             "11;2;1500000;940000,00;\r\n"
+                                             "10;3;02;02001;04;122;0002;2005; ;319094;20000,00;\r\n"
+                                             "11;3;1500000;20000,00;\r\n"
+                                             "10;4;02;02001;04;122;0002;2005; ;339035;30000,00;\r\n"
+                                             "11;4;1500000;30000,00;\r\n"
+                                             "10;5;02;02001;04;122;0002;2005; ;339039;50000,00;\r\n"
+                                             "11;5;1500000;50000,00;\r\n"
+                                             "10;6;02;02001;04;122;0002;2006; ;339030;90000,00;\r\n"
+                                             "11;6;1500000;90000,00;\r\n"
+                                             "10;7;02;02001;10;302;0010;2040; ;337170;48000,00;\r\n"
+                                             "11;7;1600000;48000,00;\r\n"
+                                             "10;8;02;02001;10;843;0090;0041; ;339039;40000,00;\r\n"
+                                             "11;8;1500000;40000,00;\r\n"
+                                             "10;9;02;02001;28;846;0090;0041; ;339039;60000,00;\r\n"
+                                             "11;9;1500000;60000,00;\r\n"
+                                             "10;10;02;03001;12;361;0012;2001; ;319011;1900000,00;\r\n"
+                                             "11;10;1500000;1900000,00;\r\n"));
     // The goals of codes 1, 4, 6, 7, 8, 9, 12, 13, 14, 15, 20 and 21,
     // current then constant, for 2023, 2024 and 2025: the total and primary
     // revenue and expenditure the budget's 3.223.000,00 and their growth.
@@ -243,13 +251,21 @@ TEST_F(DemoIP2023, PlanAndBudgetAgree)
                                              "02;03001; ;SECRETARIA MUNICIPAL DE EDUCACAO;2;\r\n"));
     EXPECT_EQ(arquivo(dm, "PRO"),
               QByteArray("0002;Gestao Administrativa;Manter e modernizar os servicos administrativos do municipio;"
-                         "1225000,00;1275000,00;1325000,00;1375000,00;\r\n"
+                         "1125000,00;1175000,00;1225000,00;1275000,00;\r\n"
                          "0010;Saude Regionalizada;Garantir o atendimento especializado pelo consorcio intermunicipal "
                          "de saude;44000,00;48000,00;52000,00;56000,00;\r\n"
                          "0012;Educacao de Qualidade;Assegurar o acesso e a permanencia dos alunos no ensino "
-                         "fundamental;1850000,00;1900000,00;1950000,00;2000000,00;\r\n"));
+                         "fundamental;1850000,00;1900000,00;1950000,00;2000000,00;\r\n"
+                         "0090;Operacoes Especiais;Atender aos encargos especiais do municipio;100000,00;100000,00;"
+                         "100000,00;100000,00;\r\n"));
     EXPECT_EQ(arquivo(dm, "AMP"),
-              QByteArray("10;2;1001;AQUISICAO DE EQUIPAMENTOS PARA A ADMINISTRACAO;AQUISICAO DE EQUIPAMENTOS PARA A "
+              QByteArray("10;2;0041;SERVICOS MEDICOS ESPECIALIZADOS;SERVICOS MEDICOS ESPECIALIZADOS;MES ATENDIDO;"
+                         "MES;\r\n"
+                         "12;02;02001;10;843;0090;0041; ;12,00;12,00;12,00;12,00;40000,00;40000,00;40000,00;"
+                         "40000,00;\r\n"
+                         "12;02;02001;28;846;0090;0041; ;12,00;12,00;12,00;12,00;60000,00;60000,00;60000,00;"
+                         "60000,00;\r\n"
+                         "10;2;1001;AQUISICAO DE EQUIPAMENTOS PARA A ADMINISTRACAO;AQUISICAO DE EQUIPAMENTOS PARA A "
                          "ADMINISTRACAO;EQUIPAMENTO ADQUIRIDO;UNIDADE;\r\n"
                          "12;02;02001;04;122;0002;1001; ;8,00;10,00;10,00;12,00;40000,00;45000,00;50000,00;55000,00;\r\n"
                          "10;2;2001;MANUTENCAO DO ENSINO FUNDAMENTAL;MANUTENCAO DO ENSINO FUNDAMENTAL;ALUNO ATENDIDO;"
@@ -258,8 +274,8 @@ TEST_F(DemoIP2023, PlanAndBudgetAgree)
                          "1950000,00;2000000,00;\r\n"
                          "10;2;2005;MANUTENCAO DA SECRETARIA DE ADMINISTRACAO;MANUTENCAO DA SECRETARIA DE "
                          "ADMINISTRACAO;SERVIDOR MANTIDO;SERVIDOR;\r\n"
-                         "12;02;02001;04;122;0002;2005; ;60,00;60,00;62,00;62,00;1100000,00;1140000,00;1180000,00;"
-                         "1220000,00;\r\n"
+                         "12;02;02001;04;122;0002;2005; ;60,00;60,00;62,00;62,00;1000000,00;1040000,00;1080000,00;"
+                         "1120000,00;\r\n"
                          "10;2;2006;MANUTENCAO DOS SERVICOS GERAIS;MANUTENCAO DOS SERVICOS GERAIS;SECRETARIA ATENDIDA;"
                          "SECRETARIA;\r\n"
                          "12;02;02001;04;122;0002;2006; ;6,00;6,00;6,00;6,00;85000,00;90000,00;95000,00;100000,00;\r\n"

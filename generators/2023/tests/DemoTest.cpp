@@ -64,6 +64,32 @@ struct DemoMaio2023 : ::testing::Test {
     // The city hall as the window's lookup binds it.
     static void Entidade(TdmGera2023& dm) { ASSERT_TRUE(EscolhasDemo::Prefeitura(dm, Perfil2023())); }
     static Variant bloqueio() { return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")); }
+    // The planning package's UOC, AMP, DSP and REC by file name, written by
+    // `dm` into its folder: what a month's commitments are set against.
+    std::map<QString, QByteArray> Plano(TdmGera2023& dm)
+    {
+        g.checkTXT = {};
+        for (const QString& item : Perfil2023().tipos[TdmGera2023::tIP].itens)
+            g.checkTXT.adicionar(item, true);
+        std::map<QString, QByteArray> plano;
+        for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
+            EXPECT_TRUE(dm.Escrever_Arquivo(TdmGera2023::tIP, QString::fromLatin1(codigo))) << codigo;
+            QFile f(dm.PathCSV + QString::fromLatin1(codigo) + QStringLiteral(".CSV"));
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << codigo;
+            plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = f.readAll();
+        }
+        return plano;
+    }
+    // The same, written by a module of its own on the window's choices.
+    std::map<QString, QByteArray> Plano()
+    {
+        TdmGera2023 ip;
+        EscolhasDeMaio(ip);
+        Entidade(ip);
+        ip.PathCSV = saida.path() + QStringLiteral("/PLANO/");
+        EXPECT_TRUE(QDir().mkpath(ip.PathCSV));
+        return Plano(ip);
+    }
     // The last thing the user was told, for a failed assertion.
     std::string dita() const
     {
@@ -359,16 +385,7 @@ TEST_F(DemoMaio2023, TheWholePackageOfMayHoldsTheFortyNineFilesAndOnlyTheLawsWar
     EXPECT_TRUE(empenhos.isEmpty()) << empenhos.join(QLatin1Char('\n')).toStdString();
     // Its commitments, changes, contracts and procurements are of the planning package's units, actions and
     // appropriations, and the planning package's budget balances by source.
-    g.checkTXT = {};
-    for (const QString& item : Perfil2023().tipos[TdmGera2023::tIP].itens)
-        g.checkTXT.adicionar(item, true);
-    std::map<QString, QByteArray> plano;
-    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
-        ASSERT_TRUE(dm.Escrever_Arquivo(TdmGera2023::tIP, QString::fromLatin1(codigo))) << codigo;
-        QFile f(dm.PathCSV + QString::fromLatin1(codigo) + QStringLiteral(".CSV"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << codigo;
-        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = f.readAll();
-    }
+    const std::map<QString, QByteArray> plano = Plano(dm);
     const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 5));
     EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
     // The texts speak of 2023, as the dates do: no document number or date
@@ -471,6 +488,9 @@ TEST_F(DemoMaio2023, ACommitmentWithoutCreditorLeavesTheRunCleanAndLocked)
 // reconcile, and locks the movements up to 31 January.
 TEST_F(DemoMaio2023, JanuarysRunIsCleanAndLocksTheMovements)
 {
+    const std::map<QString, QByteArray> plano = Plano();
+    if (HasFatalFailure())
+        return;
     TdmGera2023 dm;
     ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2023(), TdmGera2023::tAM, saida.path(), 1)) << dita();
     EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
@@ -494,6 +514,10 @@ TEST_F(DemoMaio2023, JanuarysRunIsCleanAndLocksTheMovements)
     // Every commitment the books date in January is in EMP.
     const QStringList empenhos = ConciliacaoAM::Empenhos(*conteudo, 2023, 1);
     EXPECT_TRUE(empenhos.isEmpty()) << empenhos.join(QLatin1Char('\n')).toStdString();
+    // Each of them is of a line of the budget law, within it.
+    const QStringList planejamento = ConciliacaoAM::Planejamento(
+        *conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 5));
+    EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* nome) {
         const QString n = QLatin1String(nome) + QStringLiteral(".CSV");
         return conteudo->count(n) ? conteudo->at(n) : QByteArray();
@@ -513,12 +537,20 @@ TEST_F(DemoMaio2023, JanuarysRunIsCleanAndLocksTheMovements)
 // payments are one set of books and every CPF and CNPJ has its digits.
 TEST_F(DemoMaio2023, FebruaryToAprilAreCleanPackagesOfTheBooks)
 {
+    // The planning package the months' commitments are set against.
+    const std::map<QString, QByteArray> plano = Plano();
+    if (HasFatalFailure())
+        return;
     for (const int mes : {2, 3, 4}) {
         SCOPED_TRACE(mes);
         const auto conteudo = MesesDoPlano::Mes_De_Livros<TdmGera2023>(g, Perfil2023(), TdmGera2023::tAM, saida.path(), 2023,
                                                                     mes, dialogos, DocumentosDoMes2023::Campos());
         if (!conteudo)
             continue;
+        // Each commitment of the month is of a line of the budget law, within it.
+        const QStringList planejamento = ConciliacaoAM::Planejamento(
+            *conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 5));
+        EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
         if (mes == 3) {
             // The state credits the IPVA share net of the 20 % it keeps for
             // the FUNDEB (512.300,80 of 640.376,00): REC sends the share

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <gtest/gtest.h>
@@ -91,6 +92,31 @@ struct Execucao : ::testing::Test {
     {
         QFile f(dm->PathCSV + codigo + QStringLiteral(".CSV"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The planning package's UOC, AMP, DSP and REC by file name, written
+    // into the run's folder: what a month's commitments are set against.
+    std::map<QString, QByteArray> Plano()
+    {
+        std::map<QString, QByteArray> plano;
+        Marca(TdmGERA2024::tIP, Todos);
+        for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
+            EXPECT_TRUE(dm->Escrever_Arquivo(TdmGERA2024::tIP, QString::fromLatin1(codigo))) << codigo;
+            plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = arquivo(QString::fromLatin1(codigo));
+        }
+        return plano;
+    }
+    // The same from a run of its own, the module closed after it (the
+    // months' runs open their own).
+    std::map<QString, QByteArray> PlanoDeJaneiro()
+    {
+        Abre(TdmGERA2024::tAM, Todos);
+        if (!dm)
+            return {};
+        dm->PathCSV = saida.path() + QStringLiteral("/PLANO/");
+        EXPECT_TRUE(QDir().mkpath(dm->PathCSV));
+        std::map<QString, QByteArray> plano = Plano();
+        dm.reset();
+        return plano;
     }
 };
 

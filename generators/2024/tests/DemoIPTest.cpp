@@ -43,23 +43,30 @@ TEST_F(DemoIP2024, PlanningPackageIsWrittenWithAnEmptyLog)
     EXPECT_EQ(arquivo(QStringLiteral("LDO")), QByteArray("1288;12072023;13072023; ; ; ;\r\n"));
     EXPECT_EQ(arquivo(QStringLiteral("LOA")), QByteArray("10;1290;15122023;18122023;1;\r\n11;1;20,00;\r\n"));
     // The plan's programs of the administration (its actions 1001, 2005 and
-    // 2006), of the consortium's health care (2040) and of the school
-    // network (2001 in the education department's unit), each action with
-    // the goals and resources of the plan's years.
+    // 2006), of the consortium's health care (2040), of the school network
+    // (2001 in the education department's unit) and the special operations
+    // (the medical services' action 0041 under functions 28 and 10, the
+    // 100.000,00 a year the upkeep 2005 gives up), each action with the
+    // goals and resources of the plan's years.
     EXPECT_EQ(arquivo(QStringLiteral("PRO")),
               QByteArray("0002;Gestao Administrativa;Manter e modernizar os servicos administrativos do municipio;"
-                         "1225000,00;1275000,00;1325000,00;1375000,00;\r\n"
+                         "1125000,00;1175000,00;1225000,00;1275000,00;\r\n"
                          "0010;Saude Regionalizada;Garantir o atendimento especializado pelo consorcio intermunicipal "
                          "de saude;44000,00;48000,00;52000,00;56000,00;\r\n"
                          "0012;Educacao de Qualidade;Assegurar o acesso e a permanencia dos alunos no ensino fundamental;"
-                         "1850000,00;1900000,00;1950000,00;2000000,00;\r\n"));
+                         "1850000,00;1900000,00;1950000,00;2000000,00;\r\n"
+                         "0090;Operacoes Especiais;Atender aos encargos especiais do municipio;100000,00;100000,00;"
+                         "100000,00;100000,00;\r\n"));
     const QByteArray amp = arquivo(QStringLiteral("AMP"));
     for (const QByteArray& acao :
          {QByteArray("12;02;02001;04;122;0002;1001; ;8,00;10,00;10,00;12,00;40000,00;45000,00;50000,00;55000,00;\r\n"),
           QByteArray("12;02;03001;12;361;0012;2001; ;1500,00;1500,00;1550,00;1600,00;1850000,00;1900000,00;"
                      "1950000,00;2000000,00;\r\n"),
-          QByteArray("12;02;02001;04;122;0002;2005; ;60,00;60,00;62,00;62,00;1100000,00;1140000,00;1180000,00;"
-                     "1220000,00;\r\n"),
+          QByteArray("12;02;02001;04;122;0002;2005; ;60,00;60,00;62,00;62,00;1000000,00;1040000,00;1080000,00;"
+                     "1120000,00;\r\n"),
+          QByteArray("10;2;0041;SERVICOS MEDICOS ESPECIALIZADOS;SERVICOS MEDICOS ESPECIALIZADOS;MES ATENDIDO;MES;\r\n"),
+          QByteArray("12;02;02001;28;846;0090;0041; ;12,00;12,00;12,00;12,00;60000,00;60000,00;60000,00;60000,00;\r\n"),
+          QByteArray("12;02;02001;10;843;0090;0041; ;12,00;12,00;12,00;12,00;40000,00;40000,00;40000,00;40000,00;\r\n"),
           QByteArray("10;2;2006;MANUTENCAO DOS SERVICOS GERAIS;MANUTENCAO DOS SERVICOS GERAIS;SECRETARIA ATENDIDA;"
                      "SECRETARIA;\r\n12;02;02001;04;122;0002;2006; ;6,00;6,00;6,00;6,00;85000,00;90000,00;95000,00;"
                      "100000,00;\r\n"),

@@ -256,12 +256,7 @@ TEST_F(DemoPacoteMaio2024, TheWholePackageHoldsEveryFileWithOnlyTheLawsWarnings)
     ASSERT_TRUE(contratos.startsWith("10;1;20240005;")) << contratos.toStdString();
     EXPECT_EQ(contratos.split(';').mid(8, 6), (QByteArrayList{"2", " ", "02001", "21", "2024", " "}));
     // Its commitments, changes, contracts and procurements are of the planning package's units and actions.
-    std::map<QString, QByteArray> plano;
-    Marca(TdmGERA2024::tIP, Todos);
-    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
-        ASSERT_TRUE(dm->Escrever_Arquivo(TdmGERA2024::tIP, QString::fromLatin1(codigo))) << codigo;
-        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = arquivo(QString::fromLatin1(codigo));
-    }
+    const std::map<QString, QByteArray> plano = Plano();
     const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 5));
     EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
 }
@@ -373,8 +368,9 @@ struct DemoPacoteJaneiro2024 : DemoAno2024::Execucao {};
 
 TEST_F(DemoPacoteJaneiro2024, JanuarysRunIsCleanAndLocksTheMovements)
 {
-    DemoAno2024::Carrega(inst);
-    inst.CriaDM();
+    const std::map<QString, QByteArray> plano = PlanoDeJaneiro();
+    if (HasFatalFailure())
+        return;
     TdmGERA2024 modulo;
     ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, modulo, Perfil2024(), TdmGERA2024::tAM, saida.path(), 1))
         << (dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString());
@@ -396,6 +392,10 @@ TEST_F(DemoPacoteJaneiro2024, JanuarysRunIsCleanAndLocksTheMovements)
     // Every commitment the books date in January is in EMP.
     const QStringList empenhos = ConciliacaoAM::Empenhos(*conteudo, 2024, 1);
     EXPECT_TRUE(empenhos.isEmpty()) << empenhos.join(QLatin1Char('\n')).toStdString();
+    // Each of them is of a line of the budget law, within it.
+    const QStringList planejamento = ConciliacaoAM::Planejamento(
+        *conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 5));
+    EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
     // January by hand: the vehicle's 2.500,00 collected into 4901 on 10/01
     // under the asset sales' source 1755000, where it stays; the
     // consultancy's commitment 4141 of 2.500,00 liquidated on 15/01 and paid
@@ -443,14 +443,20 @@ TEST_F(DemoPacoteJaneiro2024, JanuarysRunIsCleanAndLocksTheMovements)
 // check digits.
 TEST_F(DemoPacoteJaneiro2024, FebruaryToAprilAreCleanPackagesOfTheBooks)
 {
-    DemoAno2024::Carrega(inst);
-    inst.CriaDM();
+    // The planning package the months' commitments are set against.
+    const std::map<QString, QByteArray> plano = PlanoDeJaneiro();
+    if (HasFatalFailure())
+        return;
     for (const int mes : {2, 3, 4}) {
         SCOPED_TRACE(mes);
         const auto conteudo = MesesDoPlano::Mes_De_Livros<TdmGERA2024>(g, Perfil2024(), TdmGERA2024::tAM, saida.path(), 2024,
                                                                     mes, dialogos, DocumentosDoMes2024::Campos());
         if (!conteudo)
             continue;
+        // Each commitment of the month is of a line of the budget law, within it.
+        const QStringList planejamento = ConciliacaoAM::Planejamento(
+            *conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 5));
+        EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
         if (mes == 3) {
             // The state credits the IPVA share net of the 20 % it keeps for
             // the FUNDEB (512.300,80 of 640.376,00): REC sends the share
