@@ -5,7 +5,7 @@
 
 #include "annexes/tests/2021/BaseAnexos2021.h"
 #include "annexes/tests/2021/FundebDemo2021.h"
-#include "annexes/tests/2024/ValoresDemo.h"
+#include "annexes/tests/engine/ValoresDemo.h"
 #include "core/testkit/FixturaDemo.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/dataset/TClientDataSet.h"

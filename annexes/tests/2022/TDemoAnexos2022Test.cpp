@@ -3,9 +3,9 @@
 // periods the demo's months fill, read against the rows by hand.
 #include "annexes/2022/TdmAnexos2022.h"
 
-#include "annexes/tests/2022/BaseAnexos2022.h"
 #include "annexes/tests/2021/FundebDemo2021.h"
-#include "annexes/tests/2024/ValoresDemo.h"
+#include "annexes/tests/2022/BaseAnexos2022.h"
+#include "annexes/tests/engine/ValoresDemo.h"
 #include "core/testkit/FixturaDemo.h"
 #include "core/testkit/TestInstalacao.h"
 

@@ -2,7 +2,7 @@
 // earlier with schema/demo/2023) for the two-month periods the demo's
 // months fill, read against the rows by hand.
 #include "annexes/tests/2023/BaseAnexos2023.h"
-#include "annexes/tests/2024/ValoresDemo.h"
+#include "annexes/tests/engine/ValoresDemo.h"
 #include "core/testkit/FixturaDemo.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/testkit/GoldenFile.h"

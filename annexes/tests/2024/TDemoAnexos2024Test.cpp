@@ -3,7 +3,7 @@
 #include "annexes/2024/TDmAnexos2024.h"
 
 #include "annexes/tests/2024/BaseAnexos2024.h"
-#include "annexes/tests/2024/ValoresDemo.h"
+#include "annexes/tests/engine/ValoresDemo.h"
 #include "core/testkit/FixturaDemo.h"
 #include "core/testkit/TestInstalacao.h"
 
