@@ -42,10 +42,12 @@ TEST(DemoComparaReceita, ThirdBimesterNamesEveryLevelAndSplitsTheForecast)
     linhas.sort();
     // The property tax raised by 20.000,00 in May; the FPM and its FUNDEB
     // fifth (May's and June's forecast 100.000,00 + 95.000,00, a fifth of it
-    // deducted), the first ten days of May collected; the fund's return of
-    // May, which the budget did not forecast.
+    // deducted), the first ten days of May collected; the fund's return
+    // (72.000,00 for the year, May's and June's 6.000,00 each), May's
+    // collected.
     EXPECT_EQ(linhas, (QStringList{"1281|845000|865000|102000|13150", "1282|-240000|-240000|-39000|-9000",
-                                   "1283|1200000|1200000|195000|45000", "1284|0|0|0|6000", "2221|250000|250000|0|0"}));
+                                   "1283|1200000|1200000|195000|45000", "1284|72000|72000|12000|6000",
+                                   "2221|250000|250000|0|0"}));
 }
 
 } // namespace DemoComparaReceitaTest_

@@ -1,9 +1,10 @@
 -- Demo: what the bimonthly revenue comparison reads beyond the budget lines:
 -- the names of the classification levels above the demo's revenue accounts
 -- (the property tax, the FPM share, its FUNDEB deduction, the fund's return
--- and the federal health agreement), and the initial forecast of the property tax, of the
--- FPM and of its deduction split by month, most of the tax falling due with
--- its single instalment in January.
+-- and the federal health agreement), and the initial forecast of the
+-- property tax, of the FPM, of its deduction and of the fund's return split
+-- by month, most of the tax falling due with its single instalment in
+-- January.
 INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM, NOMREC)
 VALUES (1621, 1, '1000.00.0.0.00', '1000000000', '1000.00.0.0.00', 'RECEITAS CORRENTES');
 INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM, NOMREC)
@@ -72,3 +73,8 @@ UPDATE RECDIS SET PREV_INICIAL_JAN = -21000, PREV_INICIAL_FEV = -21000, PREV_INI
   PREV_INICIAL_AGO = -19000, PREV_INICIAL_SET = -19000, PREV_INICIAL_OUT = -20000, PREV_INICIAL_NOV = -22000,
   PREV_INICIAL_DEZ = -22000
 WHERE FICHA = 1282;
+-- The fund's return: 6.000,00 a month.
+UPDATE RECDIS SET PREV_INICIAL_JAN = 6000, PREV_INICIAL_FEV = 6000, PREV_INICIAL_MAR = 6000, PREV_INICIAL_ABR = 6000,
+  PREV_INICIAL_MAI = 6000, PREV_INICIAL_JUN = 6000, PREV_INICIAL_JUL = 6000, PREV_INICIAL_AGO = 6000,
+  PREV_INICIAL_SET = 6000, PREV_INICIAL_OUT = 6000, PREV_INICIAL_NOV = 6000, PREV_INICIAL_DEZ = 6000
+WHERE FICHA = 1284;

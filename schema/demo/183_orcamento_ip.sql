@@ -40,7 +40,8 @@ VALUES (1831, 1831, 1, 'N', 2, '01.01', '01', '01', '01', '01', '031', '0001', '
 -- consortium's apportionment and the equipment of the federal health
 -- agreement; with the LRF demo's lines and the chamber's, ordinary
 -- resources (1500000) appropriate 1.805.000,00 and the agreement's source
--- (1631000) 250.000,00.
+-- (1631000) 250.000,00; in the education secretariat the teachers' pay
+-- the fund's return (1540000) funds, 72.000,00.
 INSERT INTO TABCATEC (CATEC, NOME, PK_TABCATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO)
 VALUES ('3.3.90.39.00', 'OUTROS SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA', 1834, '3', '3', '90', '39', '00');
 INSERT INTO TABCATEC (CATEC, NOME, PK_TABCATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO)
@@ -65,11 +66,22 @@ INSERT INTO DESORC (FICHA, PK_DESORC, DB, EMPRESA, CODLO, CFPRO, CATEC, DOTAC, G
                     FONINDUSO, FONGRUPO, FONCODIGO)
 VALUES (1835, 1835, 1, 1, '04.01', '10.301.0010.2040.4490', '4.4.90.52.00', 250000, '4', '02', '04', '01', '10', '301',
         '0010', '2040', '040', 1833, '4', '90', '52', '00', '1', '631', '000');
+INSERT INTO DESORC (FICHA, PK_DESORC, DB, EMPRESA, CODLO, CFPRO, CATEC, DOTAC, GRUPO, PODER, ORGAO, UNIDADE, FUNCAO,
+                    SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, FK_TABCATEC, CATEGORIA, MODALIDADE, ELEMENTO, DESDOBRO,
+                    FONINDUSO, FONGRUPO, FONCODIGO)
+VALUES (1836, 1836, 1, 1, '05.01', '12.361.0020.2050.3190', '3.1.90.11.00', 72000, '1', '02', '05', '01', '12', '361',
+        '0020', '2050', '050', 1831, '3', '90', '11', '00', '1', '540', '000');
+-- Its card in the execution, the secretariat's only one.
+INSERT INTO DESDIS (FICHA, PK_DESDIS, DB, EXTRA, EMPRESA, CODLO, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA,
+                    PROJATIV, CFPRO, CATEC, DOTAC, FONINDUSO, FONGRUPO, FONCODIGO)
+VALUES (1836, 1836, 1, 'N', 1, '05.01', '02', '05', '01', '12', '361', '0020', '2050', '12.361.0020.2050.3190',
+        '3.1.90.11.00', 72000, '1', '540', '000');
 
 -- The revenue: the property tax (845.000,00) and the FPM share
 -- (1.200.000,00) less its FUNDEB deduction (a fifth, 240.000,00), ordinary
--- resources (1.805.000,00, their appropriations); the federal health
--- agreement's transfers (schema/demo/222_convenios_previsao.sql) its own.
+-- resources (1.805.000,00, their appropriations); the fund's return
+-- (72.000,00, 1540000) and the federal health agreement's transfers
+-- (schema/demo/222_convenios_previsao.sql) their own: 2.127.000,00.
 UPDATE RECTAB SET NOMREC = 'IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL URBANA' WHERE PK_RECTAB = 1 AND NOMREC IS NULL;
 UPDATE RECTAB SET NOMREC = 'DEDUÇÃO DE RECEITA PARA A FORMAÇÃO DO FUNDEB' WHERE PK_RECTAB = 2 AND NOMREC IS NULL;
 INSERT INTO RECORC (FICHA, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONINDUSO, FONGRUPO, FONCODIGO)
@@ -79,3 +91,5 @@ VALUES (1832, 1, 1, '9517.11.5.1.11', 2, -240000, '1', '500', '000');
 INSERT INTO RECORC (FICHA, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONINDUSO, FONGRUPO, FONCODIGO)
 VALUES (1833, 1, 1, '1711.51.1.1.00', 1831, 1200000, '1', '500', '000');
 INSERT INTO RECORC_DEDUCOES (PK_RECORC_DEDUCOES, DB, FICHA, CODRE_REF, VALOR) VALUES (1831, 1, 1833, '9517.11.5.1.11', 240000);
+INSERT INTO RECORC (FICHA, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONINDUSO, FONGRUPO, FONCODIGO)
+VALUES (1834, 1, 1, '1751.50.0.1.00', 1284, 72000, '1', '540', '000');

@@ -2,12 +2,12 @@
 -- fiscal goals of 2026 to 2028, two fiscal risks with their measures) and
 -- the monthly forecast of the budget's revenue.
 -- The fiscal goals of 2026 are the budget's: its revenue and its
--- appropriations of 2.055.000,00 (a nil primary result), 5% more each year
--- after; the consolidated and net debt a fifth of the revenue.
+-- appropriations of 2.127.000,00 (a nil primary result), 5% more each year
+-- after; the consolidated debt 411.000,00, the net 365.000,00.
 INSERT INTO LDO_META (PK_LDO_META, DB, COD, ANO, VCRRA, VCSTA, VCRRB, VCSTB, VCRRC, VCSTC)
-VALUES (1, 1, 1, '2026', 2055000, 2055000, 2157750, 2055000, 2265637.5, 2055000);
+VALUES (1, 1, 1, '2026', 2127000, 2127000, 2233350, 2127000, 2345017.5, 2127000);
 INSERT INTO LDO_META (PK_LDO_META, DB, COD, ANO, VCRRA, VCSTA, VCRRB, VCSTB, VCRRC, VCSTC)
-VALUES (2, 1, 2, '2026', 2055000, 2055000, 2157750, 2055000, 2265637.5, 2055000);
+VALUES (2, 1, 2, '2026', 2127000, 2127000, 2233350, 2127000, 2345017.5, 2127000);
 INSERT INTO LDO_META (PK_LDO_META, DB, COD, ANO, VCRRA, VCSTA, VCRRB, VCSTB, VCRRC, VCSTC)
 VALUES (3, 1, 8, '2026', 0, 0, 0, 0, 0, 0);
 INSERT INTO LDO_META (PK_LDO_META, DB, COD, ANO, VCRRA, VCSTA, VCRRB, VCSTB, VCRRC, VCSTC)
@@ -24,10 +24,10 @@ VALUES (2, 1, 2, '2026', 'Frustração de Arrecadação', 250000, 'Limitação d
 INSERT INTO LDO_RISCOS (PK_LDO_RISCOS, DB, COD, ANO, DESC1, VANO1, DESC2, VANO2, TOT)
 VALUES (3, 1, 99, '2026', 'TOTAL', 430000, 'TOTAL', 430000, 'S');
 
--- The monthly forecast of the budget's revenue (2.055.000,00): the property
+-- The monthly forecast of the budget's revenue (2.127.000,00): the property
 -- tax as its budget line spreads it (845.000,00), the FPM's 1.200.000,00
--- with its FUNDEB deduction (a fifth of each month's) and the SUS
--- agreement's two instalments.
+-- with its FUNDEB deduction (a fifth of each month's), the fund's return
+-- (6.000,00 a month) and the SUS agreement's two instalments.
 INSERT INTO PREREC (PK_PREREC, DB, CODRE, FK_FICHARECORC, VJANEIRO, VFEVEREIRO, VMARCO, VABRIL, VMAIO, VJUNHO, VJULHO,
                     VAGOSTO, VSETEMBRO, VOUTUBRO, VNOVEMBRO, VDEZEMBRO)
 VALUES (1, 1, '1112.50.0.1.00', NULL, 210000, 95000, 60000, 58000, 52000, 50000, 49000, 48000, 47000, 46000, 45000, 85000);
@@ -40,3 +40,6 @@ VALUES (3, 1, '1711.51.1.1.00', NULL, 105000, 105000, 95000, 95000, 100000, 9500
 INSERT INTO PREREC (PK_PREREC, DB, CODRE, FK_FICHARECORC, VJANEIRO, VFEVEREIRO, VMARCO, VABRIL, VMAIO, VJUNHO, VJULHO,
                     VAGOSTO, VSETEMBRO, VOUTUBRO, VNOVEMBRO, VDEZEMBRO)
 VALUES (4, 1, '1719.51.0.1.00', NULL, 0, 0, 0, 0, 0, 0, 125000, 0, 0, 125000, 0, 0);
+INSERT INTO PREREC (PK_PREREC, DB, CODRE, FK_FICHARECORC, VJANEIRO, VFEVEREIRO, VMARCO, VABRIL, VMAIO, VJUNHO, VJULHO,
+                    VAGOSTO, VSETEMBRO, VOUTUBRO, VNOVEMBRO, VDEZEMBRO)
+VALUES (5, 1, '1751.50.0.1.00', NULL, 6000, 6000, 6000, 6000, 6000, 6000, 6000, 6000, 6000, 6000, 6000, 6000);

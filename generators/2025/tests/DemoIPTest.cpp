@@ -86,10 +86,13 @@ TEST_F(DemoIP2025, PlanningPackageIsWholeAndClean)
     // the alteration law of March.
     EXPECT_EQ(arquivo(QStringLiteral("LPP")), QByteArray("1480;15102024;16102024;1275;10032025;11032025;\r\n"));
     EXPECT_EQ(arquivo(QStringLiteral("LDO")), QByteArray("1231;10072024;11072024;1275;10032025;11032025;\r\n"));
-    // The three programs of the plan's actions; each of the five actions with its goals, the first year's
-    // resources the budget's.
-    EXPECT_EQ(Tipos(arquivo(QStringLiteral("PRO"))), (QByteArrayList{"00", "00", "00"}));
-    EXPECT_EQ(Tipos(arquivo(QStringLiteral("AMP"))), (QByteArrayList{"10", "12", "10", "12", "10", "12", "10", "12", "10", "12"}));
+    // The four programs of the plan's actions; each of the six actions with its goals, the first year's
+    // resources the budget's (the teachers' pay of the fund's return among them).
+    EXPECT_EQ(Tipos(arquivo(QStringLiteral("PRO"))), (QByteArrayList{"00", "00", "00", "00"}));
+    EXPECT_EQ(Tipos(arquivo(QStringLiteral("AMP"))),
+              (QByteArrayList{"10", "12", "10", "12", "10", "12", "10", "12", "10", "12", "10", "12"}));
+    EXPECT_TRUE(arquivo(QStringLiteral("AMP")).contains(
+        "12;02;05001;12;361;0020;2050; ;3,00;3,00;3,00;3,00;72000,00;75600,00;79380,00;83349,00;"));
     EXPECT_TRUE(arquivo(QStringLiteral("AMP")).contains(
         "12;02;04001;10;301;0010;2040; ;2400,00;2500,00;2600,00;2700,00;648000,00;680400,00;714420,00;750141,00;"));
     EXPECT_TRUE(arquivo(QStringLiteral("AMP")).contains(

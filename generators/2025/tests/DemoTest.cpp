@@ -203,6 +203,10 @@ TEST_F(DemoMaio2025, MonthlyPackageIsWholeCleanAndLocks)
                                      ConciliacaoAM::Repasses(*conteudo, kRepasses), ConciliacaoAM::Metas(plano, 2025),
                                      ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2025::Campos())})
         EXPECT_TRUE(falta.isEmpty()) << falta.join(QLatin1Char('\n')).toStdString();
+    // Every revenue the month collects is forecast, on its nature and source, by the allocations the year executes
+    // and by the budget law, which forecast the same.
+    const QStringList previstas = ConciliacaoAM::Receitas_Do_Orcamento(*conteudo, plano);
+    EXPECT_TRUE(previstas.isEmpty()) << previstas.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* n) { return conteudo->at(QString::fromLatin1(n) + QStringLiteral(".CSV")); };
     // The municipality, the city hall's CNPJ, its body code and type, May of
     // 2025 and the day of the run.

@@ -209,6 +209,22 @@ TEST(ConciliacaoExercicio, TheTargetsAreTheBudgets)
                            QStringLiteral("MTFIS 2026: expenditure target 49100,00, DSP's appropriations 500,00")}));
 }
 
+TEST(ConciliacaoExercicio, EveryRevenueTheMonthCollectsIsForecast)
+{
+    const QByteArray rec("10;1;02;1;95;17115111;9000,00;\r\n11;1;1500000;0000; ; ; ; ; ; ;9000,00;\r\n"
+                         "10;2;02;2; ;17515001;6000,00;\r\n11;2;1540000;0000; ; ; ; ; ; ;6000,00;\r\n");
+    const std::map<QString, qint64> plano = ConciliacaoAM::Previsao_Do_Plano(
+        "10;1;02;2; ;17115111;FPM;1200000,00;\r\n11;1;1500000;1200000,00;\r\n"
+        "10;2;02;1;95;17115111;(DEDUCAO) FPM;-240000,00;\r\n11;2;1500000;-240000,00;\r\n"
+        "10;3;02;2; ;17515001;FUNDEB;72000,00;\r\n11;3;1540000;72000,00;\r\n");
+    EXPECT_EQ(ConciliacaoAM::Receitas_Previstas(rec, plano), QStringList());
+    // The fund's return collected on a budget that forecast none of it.
+    std::map<QString, qint64> semRetorno = plano;
+    semRetorno.erase(QStringLiteral("2;17515001;1540000"));
+    EXPECT_EQ(ConciliacaoAM::Receitas_Previstas(rec, semRetorno),
+              QStringList{QStringLiteral("REC 2: 2;17515001;1540000 collected 6000,00 with no forecast")});
+}
+
 TEST(ConciliacaoExercicio, EveryCpfAndCnpjHasItsCheckDigits)
 {
     EXPECT_TRUE(ConciliacaoAM::Digitos_Validos(QStringLiteral("52998224725")));

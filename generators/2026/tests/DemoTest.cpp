@@ -170,6 +170,10 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
                                      ConciliacaoAM::Repasses(*conteudo), ConciliacaoAM::Metas(plano, 2026),
                                      ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2026::Campos())})
         EXPECT_TRUE(falta.isEmpty()) << falta.join(QLatin1Char('\n')).toStdString();
+    // Every revenue the month collects is forecast, on its nature and source, by the allocations the year executes
+    // and by the budget law, which forecast the same.
+    const QStringList previstas = ConciliacaoAM::Receitas_Do_Orcamento(*conteudo, plano);
+    EXPECT_TRUE(previstas.isEmpty()) << previstas.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* nome) { return Arquivo(nome); };
     // The budget's laws and decree are April's.
     EXPECT_EQ(arquivo("LAO"), QByteArray("99;\r\n"));
@@ -280,10 +284,11 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     // A twelfth of the budget per unit and group: the administration's
     // personnel (960.000,00), material and services (180.000,00 each) and
     // equipment (45.000,00); the health fund's services and consortium
-    // (398.000,00) and the agreement's equipment (250.000,00).
+    // (398.000,00) and the agreement's equipment (250.000,00); the teachers'
+    // pay of the fund's return (72.000,00).
     EXPECT_EQ(arquivo("CRONEM"),
               QByteArray("10;02;02001;1;80000,00;\r\n10;02;02001;3;30000,00;\r\n10;02;02001;4;3750,00;\r\n"
-                         "10;02;04001;3;33166,67;\r\n10;02;04001;4;20833,33;\r\n"));
+                         "10;02;04001;3;33166,67;\r\n10;02;04001;4;20833,33;\r\n10;02;05001;1;6000,00;\r\n"));
     // The agreement the city hall grants in May: signed and amended, no
     // instalment transferred (the books pay none); last year's database is
     // missing and goes unmentioned.
@@ -454,14 +459,18 @@ TEST_F(DemoMaio, PlanUnitsProgramsAndActions)
                                      "02;020; ;SECRETARIA MUNICIPAL DE ADMINISTRACAO E FINANCAS;1;\r\n"
                                      "02;02001; ;SECRETARIA MUNICIPAL DE ADMINISTRACAO;2;\r\n"
                                      "02;040; ;SECRETARIA MUNICIPAL DE SAUDE;1;\r\n"
-                                     "02;04001;01;FUNDO MUNICIPAL DE SAUDE;2;\r\n"));
+                                     "02;04001;01;FUNDO MUNICIPAL DE SAUDE;2;\r\n"
+                                     "02;050; ;SECRETARIA MUNICIPAL DE EDUCACAO;1;\r\n"
+                                     "02;05001; ;DEPARTAMENTO DE ENSINO FUNDAMENTAL;2;\r\n"));
     // Each programme's resources are its actions' (the first year's the budget's).
     EXPECT_EQ(ler("PRO"), QByteArray("0001;PROCESSO LEGISLATIVO;MANTER AS ATIVIDADES DO PODER LEGISLATIVO MUNICIPAL;"
                                      "42000,00;44100,00;46305,00;48620,25;\r\n"
                                      "0002;GESTAO ADMINISTRATIVA;MANTER E MODERNIZAR OS SERVICOS ADMINISTRATIVOS DO "
                                      "MUNICIPIO;1365000,00;1433250,00;1504912,50;1580158,13;\r\n"
                                      "0010;SAUDE PARA TODOS;AMPLIAR O ACESSO DA POPULACAO A ATENCAO BASICA DE SAUDE;"
-                                     "648000,00;680400,00;714420,00;750141,00;\r\n"));
+                                     "648000,00;680400,00;714420,00;750141,00;\r\n"
+                                     "0020;EDUCACAO BASICA;MANTER E VALORIZAR O ENSINO FUNDAMENTAL DA REDE MUNICIPAL;"
+                                     "72000,00;75600,00;79380,00;83349,00;\r\n"));
     EXPECT_EQ(ler("AMP"),
               QByteArray("10;2;1001;AQUISICAO DE EQUIPAMENTOS ADMINISTRATIVOS;AQUISICAO DE EQUIPAMENTOS "
                          "ADMINISTRATIVOS;EQUIPAMENTO ADQUIRIDO;UNIDADE;\r\n"
@@ -480,7 +489,10 @@ TEST_F(DemoMaio, PlanUnitsProgramsAndActions)
                          "1319692,50;\r\n"
                          "10;2;2040;ATENCAO BASICA A SAUDE;ATENCAO BASICA A SAUDE;FAMILIAS ATENDIDAS;FAMILIA;\r\n"
                          "12;02;04001;10;301;0010;2040; ;2400,00;2500,00;2600,00;2700,00;648000,00;680400,00;"
-                         "714420,00;750141,00;\r\n"));
+                         "714420,00;750141,00;\r\n"
+                         "10;2;2050;REMUNERACAO DOS PROFISSIONAIS DA EDUCACAO BASICA - FUNDEB;REMUNERACAO DOS "
+                         "PROFISSIONAIS DA EDUCACAO BASICA - FUNDEB;PROFISSIONAL REMUNERADO;PROFISSIONAL;\r\n"
+                         "12;02;05001;12;361;0020;2050; ;3,00;3,00;3,00;3,00;72000,00;75600,00;79380,00;83349,00;\r\n"));
 }
 
 // The basic registration of the demo: the window proposes its one sequence,

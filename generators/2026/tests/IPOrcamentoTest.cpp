@@ -239,11 +239,14 @@ TEST_F(DemoOrcamento, ExpenditureAndRevenueOfTheBudgetLawWithoutLogRows)
                                          "10;7;02;04001;10;301;0010;2040; ;339039;2;350000,00;\r\n"
                                          "11;7;1500000;350000,00;\r\n"
                                          "10;8;02;04001;10;301;0010;2040; ;449052;2;250000,00;\r\n"
-                                         "11;8;1631000;250000,00;\r\n"));
+                                         "11;8;1631000;250000,00;\r\n"
+                                         "10;9;02;05001;12;361;0020;2050; ;319011;2;72000,00;\r\n"
+                                         "11;9;1540000;72000,00;\r\n"));
     // The FPM's FUNDEB deduction (a fifth) of the share's own source, the
-    // property tax without one; each source's forecast is its
-    // appropriations: 1500000 1.805.000,00 (845.000,00 + 1.200.000,00 -
-    // 240.000,00), 1631000 250.000,00.
+    // property tax without one, the fund's return on the fund's source; each
+    // source's forecast is its appropriations: 1500000 1.805.000,00
+    // (845.000,00 + 1.200.000,00 - 240.000,00), 1631000 250.000,00, 1540000
+    // 72.000,00.
     EXPECT_EQ(Arquivo("REC"),
               QByteArray("10;1;02;2; ;11125001;IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL URBANA;845000,00;\r\n"
                          "11;1;1500000;845000,00;\r\n"
@@ -255,7 +258,9 @@ TEST_F(DemoOrcamento, ExpenditureAndRevenueOfTheBudgetLawWithoutLogRows)
                          "11;3;1500000;-240000,00;\r\n"
                          "10;4;02;2; ;17195101;TRANSFERENCIAS DE CONVENIOS DA UNIAO PARA O SUS - PRINCIPAL;"
                          "250000,00;\r\n"
-                         "11;4;1631000;250000,00;\r\n"));
+                         "11;4;1631000;250000,00;\r\n"
+                         "10;5;02;2; ;17515001;TRANSFERENCIAS DO FUNDEB - PRINCIPAL;72000,00;\r\n"
+                         "11;5;1540000;72000,00;\r\n"));
 }
 
 } // namespace IPOrcamentoTest_

@@ -1,5 +1,6 @@
 #include "generators/common/testkit/ConciliacaoExercicio.h"
 #include "generators/common/testkit/ConciliacaoAMCampos.h"
+#include "generators/common/testkit/ExercicioTresDigitos.h"
 
 #include "generators/common/modulo/TModuloGerador.h"
 
@@ -482,6 +483,61 @@ QStringList Metas(const TArquivos& plano, int ano, const TCamposMetas& campos)
     }
     if (!achou)
         d << QStringLiteral("MTFIS: no line of %1").arg(ano);
+    return d;
+}
+
+QStringList Receitas_Previstas(const QByteArray& rec, const std::map<QString, qint64>& previsao,
+                               const TCamposPrevistas& campos)
+{
+    using namespace ConciliacaoExercicio_;
+    std::map<QString, QString> receita;
+    for (const Campos& c : Linhas(rec, "10"))
+        receita[c.value(1).trimmed()] =
+            c.value(campos.rec10Indicador).trimmed() + QLatin1Char(';') + c.value(campos.rec10Natureza).trimmed();
+    QStringList d;
+    for (const Campos& c : Linhas(rec, "11")) {
+        const QString chave = receita[c.value(1).trimmed()] + QLatin1Char(';') + c.value(campos.rec11Fonte).trimmed();
+        const auto i = previsao.find(chave);
+        if (i == previsao.end() || i->second == 0)
+            d << QStringLiteral("REC %1: %2 collected %3 with no forecast")
+                     .arg(c.value(1).trimmed(), chave, Valor(Centavos(c.value(campos.rec11Valor))));
+    }
+    return d;
+}
+
+std::map<QString, qint64> Previsao_Do_Plano(const QByteArray& rec)
+{
+    QByteArrayList linhas;
+    for (const QByteArray& linha : rec.split('\n'))
+        if (!linha.trimmed().isEmpty())
+            linhas << linha.trimmed();
+    return ExercicioTresDigitos::Previsao_Plano(linhas);
+}
+
+QStringList Receitas_Do_Orcamento(const TArquivos& mes, const TArquivos& plano, const TCamposPrevistas& campos)
+{
+    using namespace ConciliacaoExercicio_;
+    QStringList d;
+    const QByteArray rec = Arquivo(mes, "REC", d);
+    // A deduction by its base's nature, the source its use, group and code.
+    const std::map<QString, qint64> alocacoes = ExercicioTresDigitos::Centavos_Por_Chave(QStringLiteral(
+        "SELECT IIF(CODRE STARTING WITH '9', '1;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 3 FOR 8), "
+        "'2;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 1 FOR 8)) || ';' || FONINDUSO || FONGRUPO || FONCODIGO AS K, "
+        "SUM(VALOR) AS V FROM RECDIS WHERE EXTRA = 'N' GROUP BY 1"));
+    const std::map<QString, qint64> lei = Previsao_Do_Plano(Arquivo(plano, "REC", d));
+    for (const QString& l : Receitas_Previstas(rec, alocacoes, campos))
+        d << QStringLiteral("allocations: ") + l;
+    for (const QString& l : Receitas_Previstas(rec, lei, campos))
+        d << QStringLiteral("planning package: ") + l;
+    std::set<QString> chaves;
+    for (const auto* m : {&alocacoes, &lei})
+        for (const auto& [chave, valor] : *m)
+            chaves.insert(chave);
+    for (const QString& chave : chaves) {
+        const qint64 a = alocacoes.contains(chave) ? alocacoes.at(chave) : 0, p = lei.contains(chave) ? lei.at(chave) : 0;
+        if (a != p)
+            d << QStringLiteral("forecast of %1: allocations %2, planning package %3").arg(chave, Valor(a), Valor(p));
+    }
     return d;
 }
 

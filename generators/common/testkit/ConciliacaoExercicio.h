@@ -215,6 +215,27 @@ struct TCamposMetas {
 // `ano` the exercise.
 QStringList Metas(const TArquivos& plano, int ano, const TCamposMetas& campos = {});
 
+// Where the month's REC keeps a revenue's indicator (1 a deduction) and
+// nature (record 10, by its sequence) and its source and amount (record 11).
+struct TCamposPrevistas {
+    int rec10Indicador = 3, rec10Natureza = 5, rec11Fonte = 2, rec11Valor = 10;
+};
+
+// Whether every revenue the month collects has a forecast: `previsao` in
+// cents keyed "indicator;nature;source" (as the planning package's REC and
+// Previsao_Das_Alocacoes key it); one line per revenue without one.
+QStringList Receitas_Previstas(const QByteArray& rec, const std::map<QString, qint64>& previsao,
+                               const TCamposPrevistas& campos = {});
+
+// The planning package's forecast (its REC) keyed as Receitas_Previstas.
+std::map<QString, qint64> Previsao_Do_Plano(const QByteArray& rec);
+
+// Whether every revenue of the month (`mes`'s REC) is forecast by the
+// revenue allocations the year executes (RECDIS, not extra-budget) and by
+// the planning package's REC (`plano`), and whether the two forecast the
+// same on each nature and source.
+QStringList Receitas_Do_Orcamento(const TArquivos& mes, const TArquivos& plano, const TCamposPrevistas& campos = {});
+
 // A field of a file's record (empty: every line, a file without record
 // types) that holds a CPF or a CNPJ (by its digits:
 // 11 a CPF, 14 a CNPJ, none when blank), or an invoice's access key with
