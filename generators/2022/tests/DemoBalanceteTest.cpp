@@ -136,6 +136,11 @@ TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
     const QStringList execucao = ConciliacaoAM::Execucao(balancete, ConciliacaoAM::Meses_Anteriores(*dm, g, TdmGera2022::tAM),
                                                          ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGera2022::tAM), kExecucao2022);
     EXPECT_TRUE(execucao.isEmpty()) << execucao.join(QLatin1Char('\n')).toStdString();
+    // The carried-over payables' controls, January to May: cancelled as RSP, liquidated as LQD's kind 2, paid as OPS's
+    // kinds 3 and 4.
+    const QStringList restos =
+        ConciliacaoAM::Restos(balancete, ConciliacaoAM::Restos_Do_Ano(*dm, g, TdmGera2022::tAM), ExercicioTresDigitos::kRestos);
+    EXPECT_TRUE(restos.isEmpty()) << restos.join(QLatin1Char('\n')).toStdString();
     // January to April reach the banks as May does: each month's revenue is its bank and cash receipts, by nature
     // and source, and each bank account of CTB is reconciled.
     const std::vector<ConciliacaoAM::TArquivos> meses =
