@@ -113,6 +113,11 @@ TEST_F(DemoBalancete2020, MayUpdatedFromJanuaryLogsNothing)
     const QStringList execucao = ConciliacaoAM::Execucao(balancete, ConciliacaoAM::Meses_Anteriores(*dm, g, TdmGera2020::tAM),
                                                          ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGera2020::tAM), ExercicioTresDigitos::Execucao(7, 4));
     EXPECT_TRUE(execucao.isEmpty()) << execucao.join(QLatin1Char('\n')).toStdString();
+    // The carried-over payables' controls, January to May: cancelled as RSP, liquidated as LQD's kind 2, paid as OPS's
+    // kinds 3 and 4.
+    const QStringList restos =
+        ConciliacaoAM::Restos(balancete, ConciliacaoAM::Restos_Do_Ano(*dm, g, TdmGera2020::tAM), ExercicioTresDigitos::kRestos);
+    EXPECT_TRUE(restos.isEmpty()) << restos.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
 }
 

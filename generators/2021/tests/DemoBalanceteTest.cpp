@@ -80,6 +80,13 @@ const ConciliacaoAM::TCamposExecucao kExecucao2021 = [] {
 // 631100000 C), 300,00 cancelled by RSP (631900000) and 1.000,00 liquidated
 // by LQD's kind 2 (631300000), 500,00 still to liquidate; the suppliers'
 // 6.400,00 are the year's 5.400,00 and it.
+// The same controls carry the year's two other earlier payables: FUNDEB's
+// unprocessed 12 (4.200,00 of 118) inscribed with 10601 (531100000 6.000,00
+// D) and cancelled in March as RSP sends it (631900000 4.200,00 + 300,00 =
+// 4.500,00 C; 6.000,00 = 500,00 + 1.000,00 + 4.500,00), and education's
+// processed 11 (18.500,00 of 101) inscribed on 532100000 / 632100000 and
+// paid in February as OPS sends it (632200000 18.500,00 C; 632100000 nil,
+// so not written).
 TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
 {
     const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};
@@ -108,14 +115,20 @@ TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
                                     "10;319110100;00000000;0,00;D;45000,00;0,00;45000,00;D;\r\n"
                                     "10;399110000;00000000;0,00;D;50,00;0,00;50,00;D;\r\n"
                                     "10;411210100;00000000;7157668,61;C;0,00;2080,40;7159749,01;C;\r\n"
-                                    "10;531100000;00000000;1800,00;D;0,00;0,00;1800,00;D;\r\n"
+                                    "10;531100000;00000000;6000,00;D;0,00;0,00;6000,00;D;\r\n"
                                     "14;531100000;00000000;02;02001;02001;04;122;0002;2005; ;339030;00;101;2020010601;2020;1800,00;D;0,00;0,00;1800,00;D;\r\n"
+                                    "14;531100000;00000000;02;02001;02001;12;361;0012;2012; ;319011;01;118;2020000012;2020;4200,00;D;0,00;0,00;4200,00;D;\r\n"
+                                    "10;532100000;00000000;18500,00;D;0,00;0,00;18500,00;D;\r\n"
+                                    "14;532100000;00000000;02;02001;02001;12;361;0012;2012; ;319011;01;101;2020000011;2020;18500,00;D;0,00;0,00;18500,00;D;\r\n"
                                     "10;631100000;00000000;1800,00;C;1300,00;0,00;500,00;C;\r\n"
                                     "14;631100000;00000000;02;02001;02001;04;122;0002;2005; ;339030;00;101;2020010601;2020;1800,00;C;1300,00;0,00;500,00;C;\r\n"
                                     "10;631300000;00000000;0,00;C;0,00;1000,00;1000,00;C;\r\n"
                                     "14;631300000;00000000;02;02001;02001;04;122;0002;2005; ;339030;00;101;2020010601;2020;0,00;C;0,00;1000,00;1000,00;C;\r\n"
-                                    "10;631900000;00000000;0,00;C;0,00;300,00;300,00;C;\r\n"
+                                    "10;631900000;00000000;4200,00;C;0,00;300,00;4500,00;C;\r\n"
                                     "14;631900000;00000000;02;02001;02001;04;122;0002;2005; ;339030;00;101;2020010601;2020;0,00;C;0,00;300,00;300,00;C;\r\n"
+                                    "14;631900000;00000000;02;02001;02001;12;361;0012;2012; ;319011;01;118;2020000012;2020;4200,00;C;0,00;0,00;4200,00;C;\r\n"
+                                    "10;632200000;00000000;18500,00;C;0,00;0,00;18500,00;C;\r\n"
+                                    "14;632200000;00000000;02;02001;02001;12;361;0012;2012; ;319011;01;101;2020000011;2020;18500,00;C;0,00;0,00;18500,00;C;\r\n"
                                     "10;721110000;00000000;7153368,61;D;2080,40;50,00;7155399,01;D;\r\n"
                                     "10;821110000;00000000;905368,61;C;52735,40;2380,40;855013,61;C;\r\n"
                                     "22;821110000;00000000;F;107001;2151168,61;C;52735,40;2380,40;2100813,61;C;\r\n"
@@ -142,6 +155,11 @@ TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
     const QStringList execucao = ConciliacaoAM::Execucao(balancete, ConciliacaoAM::Meses_Anteriores(*dm, g, TdmGera2021::tAM),
                                                          ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGera2021::tAM), kExecucao2021);
     EXPECT_TRUE(execucao.isEmpty()) << execucao.join(QLatin1Char('\n')).toStdString();
+    // The carried-over payables' controls, January to May: cancelled as RSP, liquidated as LQD's kind 2, paid as OPS's
+    // kinds 3 and 4.
+    const QStringList restos =
+        ConciliacaoAM::Restos(balancete, ConciliacaoAM::Restos_Do_Ano(*dm, g, TdmGera2021::tAM), ExercicioTresDigitos::kRestos);
+    EXPECT_TRUE(restos.isEmpty()) << restos.join(QLatin1Char('\n')).toStdString();
     // January to April reach the banks as May does: each month's revenue is its bank and cash receipts, by nature
     // and source.
     const std::vector<ConciliacaoAM::TArquivos> meses =

@@ -68,6 +68,13 @@ const ConciliacaoAM::TCamposExecucao kExecucao2022 = [] {
 // cancelled by RSP (631900000) and 1.000,00 liquidated by LQD's kind 2
 // (631300000), 500,00 still to liquidate; the suppliers' 8.200,00 are the
 // year's 7.200,00 and it.
+// The same controls carry the year's two other earlier payables: FUNDEB's
+// unprocessed 12 (4.200,00 of 118) inscribed with 10601 (531100000 6.000,00
+// D) and cancelled in March as RSP sends it (631900000 4.200,00 + 300,00 =
+// 4.500,00 C; 6.000,00 = 500,00 + 1.000,00 + 4.500,00), and education's
+// processed 11 (18.500,00 of 101) inscribed on 532100000 / 632100000 and
+// paid in February as OPS sends it (632200000 18.500,00 C; 632100000 nil,
+// so not written).
 TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
 {
     const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};
@@ -94,14 +101,20 @@ TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
                                     "10;311110100;00000000;0,00;D;19900,00;200,00;19700,00;D;\r\n"
                                     "10;399110000;00000000;0,00;D;50,00;0,00;50,00;D;\r\n"
                                     "10;411210100;00000000;6489928,96;C;620,00;3200,40;6492509,36;C;\r\n"
-                                    "10;531100000;00000000;1800,00;D;0,00;0,00;1800,00;D;\r\n"
+                                    "10;531100000;00000000;6000,00;D;0,00;0,00;6000,00;D;\r\n"
                                     "14;531100000;00000000;02;02001;02001;04;122;0002;2005; ;339030;00;101;2021009701;2021;1800,00;D;0,00;0,00;1800,00;D;\r\n"
+                                    "14;531100000;00000000;02;02001;02001;12;361;0012;2012; ;319011;01;118;2021000012;2021;4200,00;D;0,00;0,00;4200,00;D;\r\n"
+                                    "10;532100000;00000000;18500,00;D;0,00;0,00;18500,00;D;\r\n"
+                                    "14;532100000;00000000;02;02001;02001;12;361;0012;2012; ;319011;01;101;2021000011;2021;18500,00;D;0,00;0,00;18500,00;D;\r\n"
                                     "10;631100000;00000000;1800,00;C;1300,00;0,00;500,00;C;\r\n"
                                     "14;631100000;00000000;02;02001;02001;04;122;0002;2005; ;339030;00;101;2021009701;2021;1800,00;C;1300,00;0,00;500,00;C;\r\n"
                                     "10;631300000;00000000;0,00;C;0,00;1000,00;1000,00;C;\r\n"
                                     "14;631300000;00000000;02;02001;02001;04;122;0002;2005; ;339030;00;101;2021009701;2021;0,00;C;0,00;1000,00;1000,00;C;\r\n"
-                                    "10;631900000;00000000;0,00;C;0,00;300,00;300,00;C;\r\n"
+                                    "10;631900000;00000000;4200,00;C;0,00;300,00;4500,00;C;\r\n"
                                     "14;631900000;00000000;02;02001;02001;04;122;0002;2005; ;339030;00;101;2021009701;2021;0,00;C;0,00;300,00;300,00;C;\r\n"
+                                    "14;631900000;00000000;02;02001;02001;12;361;0012;2012; ;319011;01;118;2021000012;2021;4200,00;C;0,00;0,00;4200,00;C;\r\n"
+                                    "10;632200000;00000000;18500,00;C;0,00;0,00;18500,00;C;\r\n"
+                                    "14;632200000;00000000;02;02001;02001;12;361;0012;2012; ;319011;01;101;2021000011;2021;18500,00;C;0,00;0,00;18500,00;C;\r\n"
                                     "10;721110000;00000000;6485628,96;D;3200,40;670,00;6488159,36;D;\r\n"
                                     "10;821110000;00000000;237628,96;C;71670,00;3500,40;169459,36;C;\r\n"
                                     "22;821110000;00000000;F;98001;237628,96;C;71670,00;3500,40;169459,36;C;\r\n"
@@ -123,6 +136,11 @@ TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
     const QStringList execucao = ConciliacaoAM::Execucao(balancete, ConciliacaoAM::Meses_Anteriores(*dm, g, TdmGera2022::tAM),
                                                          ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGera2022::tAM), kExecucao2022);
     EXPECT_TRUE(execucao.isEmpty()) << execucao.join(QLatin1Char('\n')).toStdString();
+    // The carried-over payables' controls, January to May: cancelled as RSP, liquidated as LQD's kind 2, paid as OPS's
+    // kinds 3 and 4.
+    const QStringList restos =
+        ConciliacaoAM::Restos(balancete, ConciliacaoAM::Restos_Do_Ano(*dm, g, TdmGera2022::tAM), ExercicioTresDigitos::kRestos);
+    EXPECT_TRUE(restos.isEmpty()) << restos.join(QLatin1Char('\n')).toStdString();
     // January to April reach the banks as May does: each month's revenue is its bank and cash receipts, by nature
     // and source, and each bank account of CTB is reconciled.
     const std::vector<ConciliacaoAM::TArquivos> meses =

@@ -264,4 +264,45 @@ TEST(ConciliacaoExercicio, WhatTheMonthSaysItPaidItsOrdersPaid)
               QStringList{QStringLiteral("CONGE 31: 1200,00 paid to 17217985000104, OPS 20,00")});
 }
 
+// March cancels 42,00 of an unprocessed payable carried over; May
+// liquidates 10,00 of another and pays 4,00 of it, and February pays a
+// processed one of 18,00. Positions as the fixture's own (RSP 20's kind 2
+// and amount 3, OPS 11's kind 1 and amount 2, LQD 10's kind 1 and amount 2).
+const ConciliacaoAM::TCamposRestos kRestos{.rsp20Tipo = 2, .rsp20Valor = 3, .ops11Tipo = 1, .ops11Valor = 2,
+                                           .lqd10Tipo = 1, .lqd10Valor = 2};
+
+const std::vector<TArquivos> kRestosDoAno = {
+    {},
+    {{QStringLiteral("OPS.CSV"), "11;3;18,00;\r\n11;1;99,00;\r\n"}},
+    {{QStringLiteral("RSP.CSV"), "20;1;2;42,00;\r\n21;1;42,00;\r\n"}},
+    {},
+    {{QStringLiteral("LQD.CSV"), "10;2;10,00;\r\n10;1;77,00;\r\n"}, {QStringLiteral("OPS.CSV"), "11;4;4,00;\r\n"}}};
+
+const QByteArray kRestosBalancete = "10;531100000;00000000;60,00;D;0,00;0,00;60,00;D;\r\n"
+                                    "10;532100000;00000000;18,00;D;0,00;0,00;18,00;D;\r\n"
+                                    "10;631100000;00000000;18,00;C;10,00;0,00;8,00;C;\r\n"
+                                    "10;631300000;00000000;0,00;C;4,00;10,00;6,00;C;\r\n"
+                                    "10;631400000;00000000;0,00;C;0,00;4,00;4,00;C;\r\n"
+                                    "10;631900000;00000000;42,00;C;0,00;0,00;42,00;C;\r\n"
+                                    "10;632200000;00000000;18,00;C;0,00;0,00;18,00;C;\r\n";
+
+TEST(ConciliacaoExercicio, TheCarriedOverPayablesAreWhatTheYearDidWithThem)
+{
+    EXPECT_EQ(ConciliacaoAM::Restos(kRestosBalancete, kRestosDoAno, kRestos), QStringList());
+    // The cancelled and the processed payables off their controls, as the
+    // demo's journal once had them: only May's payable booked.
+    QByteArray fora = Trocar(kRestosBalancete, "10;532100000;00000000;18,00;D;0,00;0,00;18,00;D;", "");
+    fora = Trocar(fora, "10;632200000;00000000;18,00;C;0,00;0,00;18,00;C;", "");
+    fora = Trocar(fora, "10;531100000;00000000;60,00;D;0,00;0,00;60,00;D;", "10;531100000;00000000;18,00;D;0,00;0,00;18,00;D;");
+    fora = Trocar(fora, "10;631900000;00000000;42,00;C;0,00;0,00;42,00;C;", "");
+    EXPECT_EQ(ConciliacaoAM::Restos(fora, kRestosDoAno, kRestos),
+              (QStringList{QStringLiteral("not processed cancelled: BALANCETE 0,00 D, the packages 42,00 C"),
+                           QStringLiteral("processed paid: BALANCETE 0,00 D, the packages 18,00 C")}));
+    // An inscription its controls do not account for.
+    const QByteArray solto = Trocar(kRestosBalancete, "10;531100000;00000000;60,00;D;0,00;0,00;60,00;D;",
+                                    "10;531100000;00000000;70,00;D;0,00;0,00;70,00;D;");
+    EXPECT_EQ(ConciliacaoAM::Restos(solto, kRestosDoAno, kRestos),
+              (QStringList{QStringLiteral("not processed inscribed: 531 70,00 D, its controls 631 60,00 C")}));
+}
+
 } // namespace ConciliacaoExercicio2026Test_

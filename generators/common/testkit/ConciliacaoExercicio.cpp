@@ -210,6 +210,44 @@ QStringList Execucao(const QByteArray& balancete, const std::vector<TArquivos>& 
     return d;
 }
 
+QStringList Restos(const QByteArray& balancete, const std::vector<TArquivos>& meses, const TCamposRestos& campos)
+{
+    using namespace ConciliacaoExercicio_;
+    qint64 canceladosNP = 0, canceladosP = 0, liquidadosNP = 0, pagosNP = 0, pagosP = 0;
+    for (const TArquivos& p : meses) {
+        for (const Campos& c : Linhas(Ou_Vazio(p, "RSP"), "20"))
+            (c[campos.rsp20Tipo].trimmed() == QLatin1String("1") ? canceladosP : canceladosNP) +=
+                Centavos(c.value(campos.rsp20Valor));
+        for (const Campos& c : Linhas(Ou_Vazio(p, "LQD"), "10"))
+            if (c[campos.lqd10Tipo].trimmed() == QLatin1String("2"))
+                liquidadosNP += Centavos(c.value(campos.lqd10Valor));
+        for (const Campos& c : Linhas(Ou_Vazio(p, "OPS"), "11")) {
+            const QString tipo = c[campos.ops11Tipo].trimmed();
+            if (tipo == QLatin1String("3"))
+                pagosP += Centavos(c.value(campos.ops11Valor));
+            else if (tipo == QLatin1String("4"))
+                pagosNP += Centavos(c.value(campos.ops11Valor));
+        }
+    }
+    // A credit balance is negative.
+    const auto saldo = [&](const QString& prefixo) { return Conta(balancete, prefixo, false).fechamento; };
+    QStringList d;
+    Confere(d, QStringLiteral("not processed cancelled"), saldo(campos.canceladosNP), -canceladosNP, true);
+    Confere(d, QStringLiteral("not processed liquidated"), saldo(campos.liquidadosNP) + saldo(campos.pagosNP),
+            -liquidadosNP, true);
+    Confere(d, QStringLiteral("not processed paid"), saldo(campos.pagosNP), -pagosNP, true);
+    Confere(d, QStringLiteral("processed cancelled"), saldo(campos.canceladosP), -canceladosP, true);
+    Confere(d, QStringLiteral("processed paid"), saldo(campos.pagosP), -pagosP, true);
+    const auto inscritos = [&](const char* oque, const QString& inscricao, const QString& controle) {
+        if (saldo(inscricao) != -saldo(controle))
+            d << QStringLiteral("%1 inscribed: %2 %3, its controls %4 %5")
+                     .arg(QLatin1String(oque), inscricao, Saldo(saldo(inscricao)), controle, Saldo(saldo(controle)));
+    };
+    inscritos("not processed", campos.inscritosNP, campos.controleNP);
+    inscritos("processed", campos.inscritosP, campos.controleP);
+    return d;
+}
+
 std::vector<TArquivos> Meses_Anteriores(TModuloGerador& dm, TelaGravador& tela, int tipo)
 {
     return ConciliacaoExercicio_::Cada_Mes_Anterior(dm, [&] { return Execucao_Do_Mes(dm, tela, tipo); });
@@ -219,6 +257,13 @@ std::vector<TArquivos> Livros_Anteriores(TModuloGerador& dm, TelaGravador& tela,
                                          std::initializer_list<const char*> codigos)
 {
     return ConciliacaoExercicio_::Cada_Mes_Anterior(dm, [&] { return Arquivos_Do_Mes(dm, tela, tipo, codigos); });
+}
+
+std::vector<TArquivos> Restos_Do_Ano(TModuloGerador& dm, TelaGravador& tela, int tipo)
+{
+    std::vector<TArquivos> r = Livros_Anteriores(dm, tela, tipo, {"RSP", "LQD", "OPS"});
+    r.push_back(Arquivos_Do_Mes(dm, tela, tipo, {"RSP", "LQD", "OPS"}));
+    return r;
 }
 
 TArquivos Execucao_Do_Mes(TModuloGerador& dm, TelaGravador& tela, int tipo)

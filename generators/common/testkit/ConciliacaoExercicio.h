@@ -7,6 +7,8 @@
 //   committed to liquidation and used, and the revenue, as the earlier
 //   months' packages left them, and moves them by the month's package with
 //   its corrections (reinforcements, annulments, reversals);
+// - Restos: the carried-over payables' controls are what the year's RSP
+//   cancelled, LQD liquidated and OPS paid of them;
 // - Fontes: per payment, the bank documents (OPS 12) are of the source of
 //   the commitment paid (OPS 11), and that the source of its EMP 11;
 // - Extras: per source, the bank's and the cash's other entries are the
@@ -75,6 +77,32 @@ struct TCamposExecucao {
 // difference.
 QStringList Execucao(const QByteArray& balancete, const std::vector<TArquivos>& anteriores, const TArquivos& mes,
                      const TCamposExecucao& campos = {}, const TContasBalancete& contas = {});
+
+// Where RSP's cancellations (20) keep the payable's kind (1 processed, 2
+// not) and the amount, OPS 11 and LQD 10 their kind and amount (no
+// default: each layout gives its own); the controls of the payables
+// carried over, by the digits their accounts begin with.
+struct TCamposRestos {
+    int rsp20Tipo, rsp20Valor;
+    int ops11Tipo, ops11Valor;
+    int lqd10Tipo, lqd10Valor;
+    // Inscribed, not processed and processed; what became of them.
+    QString inscritosNP = QStringLiteral("531"), inscritosP = QStringLiteral("532");
+    QString controleNP = QStringLiteral("631"), controleP = QStringLiteral("632");
+    QString liquidadosNP = QStringLiteral("6313"), pagosNP = QStringLiteral("6314"), canceladosNP = QStringLiteral("6319");
+    QString pagosP = QStringLiteral("6322"), canceladosP = QStringLiteral("6329");
+};
+
+// The trial balance `balancete` of the month against the packages `meses`
+// (January to that month, each with RSP, LQD and OPS): the payables
+// carried over closing cancelled as RSP's cancellations of their kind,
+// liquidated (and paid) as LQD's kind 2, paid as OPS 11's kinds 3
+// (processed) and 4; each inscription its controls. One line per
+// difference.
+QStringList Restos(const QByteArray& balancete, const std::vector<TArquivos>& meses, const TCamposRestos& campos);
+// The RSP, LQD and OPS of each month from January to `dm`'s, as runs of
+// those months write them.
+std::vector<TArquivos> Restos_Do_Ano(TModuloGerador& dm, TelaGravador& tela, int tipo);
 
 // The files Execucao reads of each month from January to the one before
 // `dm`'s (its exercise, month and period as a run sets them), written by

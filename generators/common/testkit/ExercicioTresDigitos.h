@@ -49,6 +49,11 @@ inline ConciliacaoAM::TCamposExecucao Execucao(int receita, int lqd10Tipo = -1)
             .aopValor = 8, .rec11Valor = receita, .arc21Valor = receita, .recMenosArc = false};
 }
 
+// RSP 20's kind of payable and amount, OPS 11's and LQD 10's kind and
+// amount.
+inline const ConciliacaoAM::TCamposRestos kRestos{.rsp20Tipo = 8, .rsp20Valor = 12, .ops11Tipo = 5, .ops11Valor = 11,
+                                                  .lqd10Tipo = 4, .lqd10Valor = 9};
+
 inline const ConciliacaoAM::TCamposFontes kFontes{.ops11Codigo = 1, .ops11Empenho = 6, .ops11Fonte = 10, .ops12Codigo = 1,
                                                   .ops12Conta = 4, .ops12Fonte = 5, .emp11Empenho = 2, .emp11Fonte = 3};
 
