@@ -168,7 +168,9 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     // and every CPF and CNPJ has its digits.
     for (const QStringList& falta : {ConciliacaoAM::Fontes(*conteudo), ConciliacaoAM::Extras(*conteudo),
                                      ConciliacaoAM::Repasses(*conteudo), ConciliacaoAM::Metas(plano, 2026),
-                                     ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2026::Campos())})
+                                     ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2026::Campos()),
+                                     ConciliacaoAM::Pagamentos(*conteudo, DocumentosDoMes2026::Pagos()),
+                                     ConciliacaoAM::Empenhos(*conteudo, 2026, 5)})
         EXPECT_TRUE(falta.isEmpty()) << falta.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* nome) { return Arquivo(nome); };
     // The budget's laws and decree are April's.
@@ -804,7 +806,8 @@ TEST_P(DemoMesesAnteriores, EachMonthIsAPackageThatReconciles)
     for (const QStringList& falta :
          {ConciliacaoAM::Diferencas(*conteudo), ConciliacaoAM::Livros(*conteudo, {.ano = 2026, .mes = c.mes, .sem = {}}),
           ConciliacaoAM::Fontes(*conteudo), ConciliacaoAM::Extras(*conteudo), ConciliacaoAM::Repasses(*conteudo),
-          ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2026::Campos())})
+          ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2026::Campos()),
+          ConciliacaoAM::Pagamentos(*conteudo, DocumentosDoMes2026::Pagos()), ConciliacaoAM::Empenhos(*conteudo, 2026, c.mes)})
         EXPECT_TRUE(falta.isEmpty()) << falta.join(QLatin1Char('\n')).toStdString();
     if (!c.contratos.isEmpty())
         EXPECT_EQ(Arquivo("CONTRATOS"), c.contratos);
