@@ -232,14 +232,18 @@ INSTANTIATE_TEST_SUITE_P(BALANCETE, BalancetePacote,
 // 45.150,00 with the FPM, 1281/1540000 3.000,00 to 9.000,00 with the fund's
 // return, the investment 2
 // 5.000,00 to 4.000,00 ...), the INSS withheld 320,00 to 355,00 as EXT's,
-// the suppliers 4.050,00 liquidated and not paid, the decreases liquidated
+// the suppliers 4.050,00 liquidated and not paid, the long-term debt (the
+// INSS agreement 161.875,42 with its update of 31/01, 1.875,42, a financial
+// decrease; the state tax debt of 10/02, 84.500,00, a tax decrease), the
+// equity 147.100,00 D (the opening's banks and cash less December's INSS
+// and the 160.000,00 owed), the decreases liquidated
 // net on their elements' accounts (material consumed 5.450,00, the
 // consortium's 4.000,00), the revenue REC's property tax 13.150,00 (none of
 // it to FUNDEB), FPM 45.000,00 gross and the fund's return 6.000,00, the
 // FPM's FUNDEB fifth 9.000,00 the transfer to the fund, the resources
 // opening at April's 3.250,00 committed and moved by EMP, ANL, LQD, ALQ,
-// OPS and AOP, those available at the equity 12.900,00 (the opening's banks
-// and cash of 1 January less December's INSS) and May's
+// OPS and AOP, those available at the financial equity 12.900,00 (the
+// opening's banks and cash of 1 January less December's INSS) and May's
 // revenue less the commitments: 13.800,00 left (6.000,00 the fund's), none
 // committed beyond its
 // money.
@@ -273,10 +277,14 @@ TEST(BalanceteDemo2025, MayUpdatedFromJanuaryLogsNothing)
                              "17;114110000;00000000;F;2;1500000;0000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
                              "10;213110100;00000000;0,00;C;5800,00;9850,00;4050,00;C;\r\n"
                              "10;218810101;00000000;320,00;C;120,00;155,00;355,00;C;\r\n"
-                             "10;231110000;00000000;12900,00;C;0,00;0,00;12900,00;C;\r\n"
+                             "10;221430100;00000000;161875,42;C;0,00;0,00;161875,42;C;\r\n"
+                             "10;224240000;00000000;84500,00;C;0,00;0,00;84500,00;C;\r\n"
+                             "10;231110000;00000000;147100,00;D;0,00;0,00;147100,00;D;\r\n"
                              "10;331110100;00000000;0,00;D;5750,00;300,00;5450,00;D;\r\n"
+                             "10;342930000;00000000;1875,42;D;0,00;0,00;1875,42;D;\r\n"
                              "10;352240000;00000000;0,00;D;9000,00;0,00;9000,00;D;\r\n"
                              "10;357110000;00000000;0,00;D;4000,00;0,00;4000,00;D;\r\n"
+                             "10;371240000;00000000;84500,00;D;0,00;0,00;84500,00;D;\r\n"
                              "10;411210100;00000000;0,00;C;0,00;13150,00;13150,00;C;\r\n"
                              "10;452130100;00000000;0,00;C;0,00;45000,00;45000,00;C;\r\n"
                              "10;452240000;00000000;0,00;C;0,00;6000,00;6000,00;C;\r\n"
@@ -314,6 +322,15 @@ TEST(BalanceteDemo2025, MayUpdatedFromJanuaryLogsNothing)
         dm->Escrever_Arquivo(TdmGERA2025::tDCASP, QStringLiteral("DVP"));
         const QStringList variacoes = ConciliacaoAM::Variacoes(FixturaDemo::Arquivo(dm->PathCSV, "DVP"), balancete);
         EXPECT_TRUE(variacoes.isEmpty()) << variacoes.join(QLatin1Char('\n')).toStdString();
+        // The debt the register holds at May's end (2026's a year earlier:
+        // 600.000,00 - 440.000,00 + 1.875,42 and the state's 84.500,00) is
+        // the trial balance's long-term debt accounts and BP 20's.
+        const qint64 devida = ConciliacaoAM::Divida_Do_Cadastro(1, QDate(2025, 5, 31));
+        EXPECT_EQ(devida, 24637542);
+        dm->Escrever_Arquivo(TdmGERA2025::tDCASP, QStringLiteral("BP"));
+        const QStringList divida = ConciliacaoAM::Divida(devida, balancete, {"221430100", "224240000"},
+                                                         FixturaDemo::Arquivo(dm->PathCSV, "BP"), {"20", {8, 11}});
+        EXPECT_TRUE(divida.isEmpty()) << divida.join(QLatin1Char('\n')).toStdString();
     }
     TDM::DefineFabricaPCASP({});
 }

@@ -201,7 +201,9 @@ TEST_F(DemoMaio2025, MonthlyPackageIsWholeCleanAndLocks)
     // and every CPF and CNPJ has its digits.
     for (const QStringList& falta : {ConciliacaoAM::Fontes(*conteudo), ConciliacaoAM::Extras(*conteudo),
                                      ConciliacaoAM::Repasses(*conteudo, kRepasses), ConciliacaoAM::Metas(plano, 2025),
-                                     ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2025::Campos())})
+                                     ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2025::Campos()),
+                                     ConciliacaoAM::Pagamentos(*conteudo, DocumentosDoMes2025::Pagos()),
+                                     ConciliacaoAM::Empenhos(*conteudo, 2025, 5)})
         EXPECT_TRUE(falta.isEmpty()) << falta.join(QLatin1Char('\n')).toStdString();
     // Every revenue the month collects is forecast, on its nature and source, by the allocations the year executes
     // and by the budget law, which forecast the same.
@@ -288,7 +290,8 @@ TEST_P(DemoMesesAnteriores2025, EachMonthIsAPackageThatReconciles)
     for (const QStringList& falta :
          {ConciliacaoAM::Diferencas(*conteudo), ConciliacaoAM::Livros(*conteudo, {.ano = 2025, .mes = c.mes, .sem = {}}),
           ConciliacaoAM::Fontes(*conteudo), ConciliacaoAM::Extras(*conteudo), ConciliacaoAM::Repasses(*conteudo, kRepasses),
-          ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2025::Campos())})
+          ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2025::Campos()),
+          ConciliacaoAM::Pagamentos(*conteudo, DocumentosDoMes2025::Pagos()), ConciliacaoAM::Empenhos(*conteudo, 2025, c.mes)})
         EXPECT_TRUE(falta.isEmpty()) << falta.join(QLatin1Char('\n')).toStdString();
     if (!c.contratos.isEmpty())
         EXPECT_EQ(conteudo->at(QStringLiteral("CONTRATOS.CSV")), c.contratos);

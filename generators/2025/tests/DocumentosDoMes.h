@@ -25,4 +25,12 @@ inline const std::vector<ConciliacaoAM::TDocumento>& Campos()
     return c;
 }
 
+// What a month says it paid outside OPS: CONGE 31's holder and amount (this
+// layout has no debt file, DDC).
+inline const std::vector<ConciliacaoAM::TPago>& Pagos()
+{
+    static const std::vector<ConciliacaoAM::TPago> p{{"CONGE", "31", 8, 9}};
+    return p;
+}
+
 } // namespace DocumentosDoMes2025

@@ -249,9 +249,12 @@ TEST_F(Balancete, AnUntickedItemRebuildsNothing)
 // The demo's city hall in May, its balances updated from January: the cash
 // account with its type-15 detail at CAIXA's 300,00 opening and 380,00
 // closing; the bank accounts and the investment with their type-17 details
-// at CTB's balances of each account and source; the equity 12.900,00 (the
-// bank accounts' and the cash's openings of 1 January less the INSS of
-// December still owed, 400,00); the INSS withheld opening
+// at CTB's balances of each account and source; the equity 147.100,00 D
+// (the bank accounts' and the cash's openings of 1 January, 13.300,00, less
+// the INSS of December still owed, 400,00, and the 160.000,00 of debt
+// owed); the debt, long term: the INSS agreement opening at 161.875,42
+// (updated 1.875,42 on 31/01, a financial decrease) and the state tax
+// debt recognised on 10/02 at 84.500,00 (a tax decrease); the INSS withheld opening
 // at 320,00 (April paid 80,00 from 1001), paying 120,00 and taking 75,00
 // withheld and 80,00 annulled (EXT's 355,00); the suppliers credited by the
 // liquidations (9.750,00) and the payment annulled (100,00), debited by the
@@ -311,10 +314,14 @@ TEST(BalanceteDemo, MayOfTheCityHall)
                              "17;114110000;00000000;F;2;1500000;0000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
                              "10;213110100;00000000;0,00;C;5800,00;9850,00;4050,00;C;\r\n"
                              "10;218810101;00000000;320,00;C;120,00;155,00;355,00;C;\r\n"
-                             "10;231110000;00000000;12900,00;C;0,00;0,00;12900,00;C;\r\n"
+                             "10;221430100;00000000;161875,42;C;0,00;0,00;161875,42;C;\r\n"
+                             "10;224240000;00000000;84500,00;C;0,00;0,00;84500,00;C;\r\n"
+                             "10;231110000;00000000;147100,00;D;0,00;0,00;147100,00;D;\r\n"
                              "10;331110100;00000000;0,00;D;5750,00;300,00;5450,00;D;\r\n"
+                             "10;342930000;00000000;1875,42;D;0,00;0,00;1875,42;D;\r\n"
                              "10;352240000;00000000;0,00;D;9000,00;0,00;9000,00;D;\r\n"
                              "10;357110000;00000000;0,00;D;4000,00;0,00;4000,00;D;\r\n"
+                             "10;371240000;00000000;84500,00;D;0,00;0,00;84500,00;D;\r\n"
                              "10;411210100;00000000;0,00;C;0,00;13150,00;13150,00;C;\r\n"
                              "10;452130100;00000000;0,00;C;0,00;45000,00;45000,00;C;\r\n"
                              "10;452240000;00000000;0,00;C;0,00;6000,00;6000,00;C;\r\n"
@@ -352,6 +359,16 @@ TEST(BalanceteDemo, MayOfTheCityHall)
         dm.Escrever_Arquivo(TdmGERA2026::tDCASP, QStringLiteral("DVP"));
         const QStringList variacoes = ConciliacaoAM::Variacoes(FixturaDemo::Arquivo(dm.PathCSV, "DVP"), balancete);
         EXPECT_TRUE(variacoes.isEmpty()) << variacoes.join(QLatin1Char('\n')).toStdString();
+        // The debt the register holds at May's end (the INSS agreement's
+        // 600.000,00 less 440.000,00 paid to 2025 plus 1.875,42 of update, the
+        // state's 84.500,00) is the trial balance's long-term debt accounts
+        // and BP 20's long-term labour and fiscal obligations.
+        const qint64 devida = ConciliacaoAM::Divida_Do_Cadastro(1, QDate(2026, 5, 31));
+        EXPECT_EQ(devida, 24637542);
+        dm.Escrever_Arquivo(TdmGERA2026::tDCASP, QStringLiteral("BP"));
+        const QStringList divida = ConciliacaoAM::Divida(devida, balancete, {"221430100", "224240000"},
+                                                         FixturaDemo::Arquivo(dm.PathCSV, "BP"), {"20", {8, 11}});
+        EXPECT_TRUE(divida.isEmpty()) << divida.join(QLatin1Char('\n')).toStdString();
     }
     TDM::DefineFabricaPCASP({});
 }

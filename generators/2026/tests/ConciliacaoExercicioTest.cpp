@@ -305,4 +305,20 @@ TEST(ConciliacaoExercicio, TheCarriedOverPayablesAreWhatTheYearDidWithThem)
               (QStringList{QStringLiteral("not processed inscribed: 531 70,00 D, its controls 631 60,00 C")}));
 }
 
+// A debt owed on the register is on the trial balance's debt accounts and
+// the balance sheet's lines: an account of another kind counts for neither.
+TEST(ConciliacaoExercicio, TheDebtOwedIsTheBooksDebt)
+{
+    const QByteArray balancete("10;221430100;00000000;1000,00;C;0,00;200,00;1200,00;C;\r\n"
+                               "10;224240000;00000000;0,00;C;0,00;300,00;300,00;C;\r\n"
+                               "10;231110000;00000000;700,00;D;0,00;0,00;700,00;D;\r\n");
+    const QByteArray bp("20;0,00;0,00;1200,00;300,00;\r\n");
+    const ConciliacaoAM::TCamposDivida campos{"20", {3, 4}};
+    EXPECT_EQ(ConciliacaoAM::Divida(150000, balancete, {"221430100", "224240000"}, bp, campos), QStringList());
+    // The state debt off the books: on neither.
+    EXPECT_EQ(ConciliacaoAM::Divida(150000, balancete, {"221430100"}, "20;0,00;0,00;1200,00;0,00;\r\n", campos),
+              (QStringList{QStringLiteral("consolidated debt: owed 1500,00, BALANCETE 1200,00"),
+                           QStringLiteral("consolidated debt: owed 1500,00, BP 1200,00")}));
+}
+
 } // namespace ConciliacaoExercicio2026Test_

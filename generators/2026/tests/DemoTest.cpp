@@ -168,7 +168,9 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     // and every CPF and CNPJ has its digits.
     for (const QStringList& falta : {ConciliacaoAM::Fontes(*conteudo), ConciliacaoAM::Extras(*conteudo),
                                      ConciliacaoAM::Repasses(*conteudo), ConciliacaoAM::Metas(plano, 2026),
-                                     ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2026::Campos())})
+                                     ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2026::Campos()),
+                                     ConciliacaoAM::Pagamentos(*conteudo, DocumentosDoMes2026::Pagos()),
+                                     ConciliacaoAM::Empenhos(*conteudo, 2026, 5)})
         EXPECT_TRUE(falta.isEmpty()) << falta.join(QLatin1Char('\n')).toStdString();
     // Every revenue the month collects is forecast, on its nature and source, by the allocations the year executes
     // and by the budget law, which forecast the same.
@@ -816,7 +818,8 @@ TEST_P(DemoMesesAnteriores, EachMonthIsAPackageThatReconciles)
     for (const QStringList& falta :
          {ConciliacaoAM::Diferencas(*conteudo), ConciliacaoAM::Livros(*conteudo, {.ano = 2026, .mes = c.mes, .sem = {}}),
           ConciliacaoAM::Fontes(*conteudo), ConciliacaoAM::Extras(*conteudo), ConciliacaoAM::Repasses(*conteudo),
-          ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2026::Campos())})
+          ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2026::Campos()),
+          ConciliacaoAM::Pagamentos(*conteudo, DocumentosDoMes2026::Pagos()), ConciliacaoAM::Empenhos(*conteudo, 2026, c.mes)})
         EXPECT_TRUE(falta.isEmpty()) << falta.join(QLatin1Char('\n')).toStdString();
     if (!c.contratos.isEmpty())
         EXPECT_EQ(Arquivo("CONTRATOS"), c.contratos);

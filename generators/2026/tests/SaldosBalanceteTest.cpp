@@ -249,8 +249,10 @@ TEST_F(Saldos, AFailedEarlierMonthLeavesTheLogRecording)
 // previous one's finals: January opens the bank accounts as the cash book
 // does on 1 January (the cash with 300,00, 1001 with 5.000,00, 1281's source
 // 1540000 with 3.000,00, the investment 2 with 5.000,00, against the equity
-// and December's INSS still owed, 400,00, and the resources available,
-// 12.900,00), May moves the cash and each bank account and source as CAIXA
+// and December's INSS still owed, 400,00, and the INSS agreement's
+// 160.000,00 of debt, 147.100,00 D, and the resources available, 12.900,00;
+// the agreement updated 1.875,42 on 31/01 against a financial decrease),
+// February recognises the state tax debt (84.500,00), May moves the cash and each bank account and source as CAIXA
 // and CTB of May do, the INSS, the suppliers, the expense, the revenue and
 // the resources as the packages of April and May send them, and the run logs
 // nothing.
@@ -286,10 +288,14 @@ TEST(SaldosDemo, MayUpdatedFromJanuary)
             QStringLiteral("114110000 | 17 | 114110000;00000000;F;2;1500000;0000; | 5000.00 | 0.00 | 1000.00 | 4000.00"),
             QStringLiteral("213110100 | 00 | 213110100;00000000; | 0.00 | 5800.00 | 9850.00 | -4050.00"),
             QStringLiteral("218810101 | 00 | 218810101;00000000; | -320.00 | 120.00 | 155.00 | -355.00"),
-            QStringLiteral("231110000 | 00 | 231110000;00000000; | -12900.00 | 0.00 | 0.00 | -12900.00"),
+            QStringLiteral("221430100 | 00 | 221430100;00000000; | -161875.42 | 0.00 | 0.00 | -161875.42"),
+            QStringLiteral("224240000 | 00 | 224240000;00000000; | -84500.00 | 0.00 | 0.00 | -84500.00"),
+            QStringLiteral("231110000 | 00 | 231110000;00000000; | 147100.00 | 0.00 | 0.00 | 147100.00"),
             QStringLiteral("331110100 | 00 | 331110100;00000000; | 0.00 | 5750.00 | 300.00 | 5450.00"),
+            QStringLiteral("342930000 | 00 | 342930000;00000000; | 1875.42 | 0.00 | 0.00 | 1875.42"),
             QStringLiteral("352240000 | 00 | 352240000;00000000; | 0.00 | 9000.00 | 0.00 | 9000.00"),
             QStringLiteral("357110000 | 00 | 357110000;00000000; | 0.00 | 4000.00 | 0.00 | 4000.00"),
+            QStringLiteral("371240000 | 00 | 371240000;00000000; | 84500.00 | 0.00 | 0.00 | 84500.00"),
             QStringLiteral("411210100 | 00 | 411210100;00000000; | 0.00 | 0.00 | 13150.00 | -13150.00"),
             QStringLiteral("452130100 | 00 | 452130100;00000000; | 0.00 | 0.00 | 45000.00 | -45000.00"),
             QStringLiteral("452240000 | 00 | 452240000;00000000; | 0.00 | 0.00 | 6000.00 | -6000.00"),
@@ -309,7 +315,9 @@ TEST(SaldosDemo, MayUpdatedFromJanuary)
             QStringLiteral("114110000 | 00 | 114110000;00000000; | 5000.00 | 0.00 | 0.00 | 5000.00"),
             QStringLiteral("114110000 | 17 | 114110000;00000000;F;2;1500000;0000; | 5000.00 | 0.00 | 0.00 | 5000.00"),
             QStringLiteral("218810101 | 00 | 218810101;00000000; | -400.00 | 0.00 | 0.00 | -400.00"),
-            QStringLiteral("231110000 | 00 | 231110000;00000000; | -12900.00 | 0.00 | 0.00 | -12900.00"),
+            QStringLiteral("221430100 | 00 | 221430100;00000000; | -160000.00 | 0.00 | 1875.42 | -161875.42"),
+            QStringLiteral("231110000 | 00 | 231110000;00000000; | 147100.00 | 0.00 | 0.00 | 147100.00"),
+            QStringLiteral("342930000 | 00 | 342930000;00000000; | 0.00 | 1875.42 | 0.00 | 1875.42"),
             QStringLiteral("721110000 | 00 | 721110000;00000000; | 12900.00 | 0.00 | 0.00 | 12900.00"),
             QStringLiteral("821110000 | 00 | 821110000;00000000; | -12900.00 | 0.00 | 0.00 | -12900.00"),
         };

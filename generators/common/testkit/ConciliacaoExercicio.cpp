@@ -662,4 +662,39 @@ QStringList Empenhos(const TArquivos& pacote, int ano, int mes, int empresa, int
     return d;
 }
 
+qint64 Divida_Do_Cadastro(int empresa, const QDate& fim)
+{
+    return qRound64(DM->Conexao
+                        .ExecSQLScalar(QStringLiteral("SELECT COALESCE(SUM(M.VALOR), 0) FROM DIVIDA D "
+                                                      "JOIN DIVIDA_PARCELA P ON P.PKDIV = D.PKDIV "
+                                                      "JOIN DIVIDA_PARCELA_MOV M ON M.PKDIVPARC = P.PKDIVPARC "
+                                                      "WHERE D.EMPRESA = :EMPRESA AND M.DTLAN <= :FIM"),
+                                       {Variant(qint64(empresa)), Variant(fim)})
+                        .toDouble()
+                    * 100);
+}
+
+QStringList Divida(qint64 devida, const QByteArray& balancete, std::initializer_list<const char*> contas,
+                   const QByteArray& bp, const TCamposDivida& bpCampos)
+{
+    using namespace ConciliacaoAM_;
+    QStringList d;
+    qint64 escriturada = 0;
+    for (const Campos& c : Linhas(balancete, "10"))
+        for (const char* conta : contas)
+            if (c.value(1) == QLatin1String(conta))
+                escriturada += Centavos(c.value(7)) * (c.value(8) == QLatin1String("C") ? 1 : -1);
+    if (devida != escriturada)
+        d << QStringLiteral("consolidated debt: owed %1, BALANCETE %2").arg(Valor(devida), Valor(escriturada));
+    if (bp.isEmpty())
+        return d;
+    qint64 balanco = 0;
+    for (const Campos& c : Linhas(bp, bpCampos.registro))
+        for (const int campo : bpCampos.campos)
+            balanco += Centavos(c.value(campo));
+    if (devida != balanco)
+        d << QStringLiteral("consolidated debt: owed %1, BP %2").arg(Valor(devida), Valor(balanco));
+    return d;
+}
+
 } // namespace ConciliacaoAM

@@ -25,10 +25,13 @@
 // - Pagamentos: what the month says it paid someone outside the payment
 //   file (an agreement's instalment, a debt's amortisation) is the month's
 //   payments (OPS 11) to that person;
-// - Empenhos: every commitment the books hold for the month is in its EMP.
+// - Empenhos: every commitment the books hold for the month is in its EMP;
+// - Divida: the consolidated debt owed is the trial balance's and the
+//   balance sheet's debt accounts.
 #include "generators/common/testkit/ConciliacaoBalancete.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -302,5 +305,24 @@ QStringList Pagamentos(const TArquivos& pacote, const std::vector<TPago>& tabela
 // reinforcement), by number, that the package's EMP 10 (the number in
 // field `emp10Numero`) does not send.
 QStringList Empenhos(const TArquivos& pacote, int ano, int mes, int empresa = 1, int emp10Numero = 10);
+
+// The consolidated debt the register holds on `fim` for entity `empresa`:
+// every movement of its debts up to that day (contracted, updated, less
+// amortised and cancelled), in cents.
+qint64 Divida_Do_Cadastro(int empresa, const QDate& fim);
+
+// A statement's lines that carry the debt: in record `registro`, fields
+// `campos` (counted from the record type at 0).
+struct TCamposDivida {
+    const char* registro;
+    std::vector<int> campos;
+};
+
+// `devida` (cents) against the trial balance's closing credits of the
+// debt's accounts `contas` (record 10, closing amount and side in fields 7
+// and 8) and, where `bp` is given, the sum of its `bpCampos`: one line per
+// figure that differs.
+QStringList Divida(qint64 devida, const QByteArray& balancete, std::initializer_list<const char*> contas,
+                   const QByteArray& bp = {}, const TCamposDivida& bpCampos = {"20", {}});
 
 } // namespace ConciliacaoAM
