@@ -561,4 +561,20 @@ QStringList Empenhos(const TArquivos& pacote, int ano, int mes, int empresa, int
     return d;
 }
 
+QStringList Divida_No_Balancete(const QByteArray& ddc, const char* registro, const QByteArray& balancete,
+                                std::initializer_list<const char*> contas)
+{
+    qint64 devida = 0, escriturada = 0;
+    for (const ConciliacaoAM_::Campos& c : ConciliacaoAM_::Linhas(ddc, registro))
+        devida += ConciliacaoAM_::Centavos(c.value(15));
+    for (const ConciliacaoAM_::Campos& c : ConciliacaoAM_::Linhas(balancete, "10"))
+        for (const char* conta : contas)
+            if (c.value(1) == QLatin1String(conta))
+                escriturada += ConciliacaoAM_::Centavos(c.value(7)) * (c.value(8) == QLatin1String("C") ? 1 : -1);
+    if (devida == escriturada)
+        return {};
+    return {QStringLiteral("consolidated debt: DDC %1, BALANCETE %2")
+                .arg(ConciliacaoAM_::Valor(devida), ConciliacaoAM_::Valor(escriturada))};
+}
+
 } // namespace ConciliacaoAM

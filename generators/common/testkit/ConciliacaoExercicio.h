@@ -23,7 +23,9 @@
 // - Pagamentos: what the month says it paid someone outside the payment
 //   file (an agreement's instalment, a debt's amortisation) is the month's
 //   payments (OPS 11) to that person;
-// - Empenhos: every commitment the books hold for the month is in its EMP.
+// - Empenhos: every commitment the books hold for the month is in its EMP;
+// - Divida_No_Balancete: the consolidated debt the month's DDC says is owed
+//   is the trial balance's debt accounts.
 #include "generators/common/testkit/ConciliacaoBalancete.h"
 
 #include <QByteArray>
@@ -253,5 +255,13 @@ QStringList Pagamentos(const TArquivos& pacote, const std::vector<TPago>& tabela
 // reinforcement), by number, that the package's EMP 10 (the number in
 // field `emp10Numero`) does not send.
 QStringList Empenhos(const TArquivos& pacote, int ano, int mes, int empresa = 1, int emp10Numero = 10);
+
+// The consolidated debt DDC says is owed at the month's end (the current
+// balance in field 15 of its record `registro`) against the trial
+// balance's closing credits of the debt's liability accounts `contas`
+// (record 10, closing amount and side in fields 7 and 8): one line when
+// they differ.
+QStringList Divida_No_Balancete(const QByteArray& ddc, const char* registro, const QByteArray& balancete,
+                                std::initializer_list<const char*> contas);
 
 } // namespace ConciliacaoAM
