@@ -168,4 +168,23 @@ TEST_F(DemoBalancete2024, JanuaryIsTheMonthlyPackageOfJanuary)
     TDM::DefineFabricaPCASP({});
 }
 
+// The debt check on the 2024 layout: DDC's records 20 (current balance in
+// field 16) against the trial balance's closing credits of the debt
+// accounts; the May of the old rows, the state tax debt recognised but not
+// booked, gives one line, and a record 30 of a pension fund is not read.
+TEST(DividaNoBalancete2024, TheDebtsDdcSendsAreTheBooksLiabilities)
+{
+    const QByteArray ddc("20;02;PARC. 60 MESES;02082021;05; ;2;29979036000140; ;300000,00;0,00;0,00;0,00;0,00;0,00;"
+                         "300000,00;\r\n"
+                         "20;02;RECONHEC. DIVIDA;10052024;09; ;2;17155730000164; ;0,00;84500,00;0,00;0,00;0,00;0,00;"
+                         "84500,00;\r\n"
+                         "30;02;1;5000,00;5000,00;\r\n");
+    const QByteArray devendo("10;221430100;00000000;300000,00;C;0,00;0,00;300000,00;C;\r\n"
+                             "10;231110000;00000000;242700,75;D;0,00;0,00;242700,75;D;\r\n");
+    EXPECT_EQ(ConciliacaoAM::Divida_No_Balancete(ddc, "20", devendo, {"221430100", "224240100"}),
+              QStringList{QStringLiteral("consolidated debt: DDC 384500,00, BALANCETE 300000,00")});
+    const QByteArray escriturado = devendo + "10;224240100;00000000;0,00;C;0,00;84500,00;84500,00;C;\r\n";
+    EXPECT_EQ(ConciliacaoAM::Divida_No_Balancete(ddc, "20", escriturado, {"221430100", "224240100"}), QStringList());
+}
+
 } // namespace DemoBalanceteTest2024_
