@@ -67,7 +67,11 @@ struct DemoBalancete2023 : ::testing::Test {
 // that held its money from the opening (nil in May, so no line); the
 // suppliers open at 6.000,75 (the payables of earlier years, 30.700,75,
 // less the 24.700,00 paid in March; the months' liquidations all paid), the
-// equity at 57.299,25 (the opening cash, 88.000,00, less those payables);
+// equity at 242.700,75 D (the opening cash, 88.000,00, less those payables
+// and the INSS agreement's 300.000,00 owed, 221430100, unmoved to May); the
+// state tax debt recognised on 10 May, 84.500,00, a tax decrease
+// (371140100) against the long-term tax obligations (224240100), the
+// 384.500,00 DDC's records 20 leave owed;
 // the revenue opens at 1.484.096,06 (the months'
 // 1.486.971,46 less the IPTU restituted, 2.875,40) and takes REC's
 // 308.540,75 less ARC's 480,00, its debit the ISS restitution (3.210,00);
@@ -118,8 +122,11 @@ TEST_F(DemoBalancete2023, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock
                          "17;111110600;00000000;F;7801;1542000;0000;0,00;D;31500,00;0,00;31500,00;D;\r\n"
                          "10;213110100;00000000;6000,75;C;6800,00;6900,00;6100,75;C;\r\n"
                          "10;218810101;00000000;1020,00;C;1020,00;980,00;980,00;C;\r\n"
-                         "10;231110000;00000000;57299,25;C;0,00;0,00;57299,25;C;\r\n"
+                         "10;221430100;00000000;300000,00;C;0,00;0,00;300000,00;C;\r\n"
+                         "10;224240100;00000000;0,00;C;0,00;84500,00;84500,00;C;\r\n"
+                         "10;231110000;00000000;242700,75;D;0,00;0,00;242700,75;D;\r\n"
                          "10;311110100;00000000;120900,00;D;6800,00;300,00;127400,00;D;\r\n"
+                         "10;371140100;00000000;0,00;D;84500,00;0,00;84500,00;D;\r\n"
                          "10;411210100;00000000;1484096,06;C;3210,00;308060,75;1788946,81;C;\r\n"
                          "10;721110000;00000000;1547396,06;D;308060,75;3210,00;1852246,81;D;\r\n"
                          "10;821110000;00000000;1426496,06;C;10710,00;308260,75;1724046,81;C;\r\n"
@@ -133,6 +140,10 @@ TEST_F(DemoBalancete2023, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock
     const QStringList livros = ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(dm, g, TdmGera2023::tAM),
                                                         {}, {ConciliacaoAM::Figura::Empenhos});
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    // The debts DDC sends for May (its records 20's current balances) are
+    // the liabilities the books carry.
+    const QByteArray ddc = ConciliacaoAM::Arquivos_Do_Mes(dm, g, TdmGera2023::tAM, {"DDC"}).at(QStringLiteral("DDC.CSV"));
+    EXPECT_EQ(ConciliacaoAM::Divida_No_Balancete(ddc, "20", balancete, {"221430100", "224240100"}), QStringList());
     // The year to date: May opens as January's to April's packages left the
     // resources and the revenue and moves them by May's with its
     // reinforcement and annulments; the payables of earlier years paid in

@@ -154,8 +154,8 @@ TEST_F(Demo2023, TheExercisesStatementsAreWrittenWithoutALogRow)
     // (1.001.050,80 + its FUNDEB deduction 128.075,20), the deduction among
     // the transfers granted with the consortium's 4.000,00.
     EXPECT_EQ(Linhas("DVP"), (QByteArrayList{"10;784155,66;0,00;0,00;1240,35;1129126,00;0,00;2500,00;1917022,01;",
-                                             "20;18400,00;0,00;105000,00;0,00;132075,20;0,00;0,00;0,00;0,00;255475,20;",
-                                             "30;1661546,81;"}));
+                                             "20;18400,00;0,00;105000,00;0,00;132075,20;0,00;84500,00;0,00;0,00;339975,20;",
+                                             "30;1577046,81;"}));
     EXPECT_EQ(Linhas("DFC").size(), 11);
     // The financial surplus by source, of seven digits, a blank beside
     // each: the cash of each less the INSS withheld (980,00), the suppliers
@@ -164,6 +164,15 @@ TEST_F(Demo2023, TheExercisesStatementsAreWrittenWithoutALogRow)
     // 180.990,35 less the payable 7815's 3.600,00 still owed.
     const QByteArrayList bp = Linhas("BP");
     ASSERT_EQ(bp.size(), 14);
+    // The liabilities the trial balance of May owes: the INSS withheld and
+    // the suppliers (current), the INSS agreement's 300.000,00 and the state
+    // tax debt recognised on 10 May, 84.500,00 (non-current, the 384.500,00
+    // DDC sends, a permanent liability); the equity the cash less the
+    // payables of earlier years and the agreement (242.700,75 negative) and
+    // the result DVP's, the recognition among its tax decreases.
+    EXPECT_EQ(bp[1], QByteArray("20;980,00;0,00;6100,75;0,00;0,00;0,00;0,00;300000,00;0,00;0,00;84500,00;0,00;0,00;0,00;"
+                                "0,00;-242700,75;0,00;0,00;0,00;0,00;0,00;1577046,81;0,00;0,00;1725926,81;"));
+    EXPECT_EQ(bp.mid(3, 2), (QByteArrayList{"40;7880,75;384500,00;392380,75;", "50;1333546,06;"}));
     // No guarantee, agreement or contract control account in the trial
     // balance of May: the contingent acts are nil.
     EXPECT_EQ(bp[5], QByteArray("60;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;"));

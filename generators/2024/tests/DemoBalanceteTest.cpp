@@ -50,8 +50,13 @@ using DemoBalancete2024 = DemoAno2024::Execucao;
 // AOP's 100,00 returned, against ALQ's 300,00 and the payments' 6.500,00);
 // the INSS withheld opens at April's 1.020,00 (withheld on 30/04; March's
 // 980,00 withheld on 10/03 and paid on 15/04), paid on 20 May, and takes
-// back AEX's 980,00: 980,00 as EXT closes. The equity opens at the cash
-// less those payables, 57.299,25. The resources: the revenue less its
+// back AEX's 980,00: 980,00 as EXT closes. The INSS agreement owes
+// 300.000,00 from the opening (221430100, unmoved to May: its next
+// instalment is June's), and the state tax debt recognised on 10 May is a
+// tax decrease (371140100) against the long-term tax obligations
+// (224240100), 84.500,00: the 384.500,00 DDC's records 20 leave owed. The
+// equity opens at the cash less those payables and the agreement,
+// 242.700,75 D. The resources: the revenue less its
 // restitution into the available ones (721110000 against 821110000), which
 // the payables paid leave too; EMP 7.000,00 less ANL's 200,00 committed,
 // LQD 6.800,00 less ALQ's 300,00 liquidated, OPS 6.500,00 less AOP's
@@ -92,8 +97,11 @@ TEST_F(DemoBalancete2024, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock
                              "17;111110600;00000000;F;7801;1542000;0000;0,00;D;31500,00;0,00;31500,00;D;\r\n"
                              "10;213110100;00000000;3600,00;C;6800,00;6900,00;3700,00;C;\r\n"
                              "10;218810101;00000000;1020,00;C;1020,00;980,00;980,00;C;\r\n"
-                             "10;231110000;00000000;57299,25;C;0,00;0,00;57299,25;C;\r\n"
+                             "10;221430100;00000000;300000,00;C;0,00;0,00;300000,00;C;\r\n"
+                             "10;224240100;00000000;0,00;C;0,00;84500,00;84500,00;C;\r\n"
+                             "10;231110000;00000000;242700,75;D;0,00;0,00;242700,75;D;\r\n"
                              "10;311110100;00000000;120900,00;D;6800,00;300,00;127400,00;D;\r\n"
+                             "10;371140100;00000000;0,00;D;84500,00;0,00;84500,00;D;\r\n"
                              "10;411210100;00000000;1415676,06;C;3210,00;306220,50;1718686,56;C;\r\n"
                              "10;721110000;00000000;1476575,31;D;306220,50;3210,00;1779585,81;D;\r\n"
                              "10;821110000;00000000;1355675,31;C;10210,00;306420,50;1651885,81;C;\r\n"
@@ -108,6 +116,11 @@ TEST_F(DemoBalancete2024, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock
         const QStringList livros = ConciliacaoAM::Balancete(
             balancete, ConciliacaoAM::Arquivos_Do_Mes(*dm, g, TdmGERA2024::tAM), {}, {ConciliacaoAM::Figura::Empenhos});
         EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+        // The debts DDC sends for May (its records 20's current balances)
+        // are the liabilities the books carry.
+        const QByteArray ddc =
+            ConciliacaoAM::Arquivos_Do_Mes(*dm, g, TdmGERA2024::tAM, {"DDC"}).at(QStringLiteral("DDC.CSV"));
+        EXPECT_EQ(ConciliacaoAM::Divida_No_Balancete(ddc, "20", balancete, {"221430100", "224240100"}), QStringList());
         // The year to date: May opens as January's to April's packages left
         // the resources and the revenue, and moves them by May's with its
         // annulments (ANL, ALQ, AOP); the payables of earlier years that
@@ -153,6 +166,25 @@ TEST_F(DemoBalancete2024, JanuaryIsTheMonthlyPackageOfJanuary)
     }
     dm.reset();
     TDM::DefineFabricaPCASP({});
+}
+
+// The debt check on the 2024 layout: DDC's records 20 (current balance in
+// field 16) against the trial balance's closing credits of the debt
+// accounts; the May of the old rows, the state tax debt recognised but not
+// booked, gives one line, and a record 30 of a pension fund is not read.
+TEST(DividaNoBalancete2024, TheDebtsDdcSendsAreTheBooksLiabilities)
+{
+    const QByteArray ddc("20;02;PARC. 60 MESES;02082021;05; ;2;29979036000140; ;300000,00;0,00;0,00;0,00;0,00;0,00;"
+                         "300000,00;\r\n"
+                         "20;02;RECONHEC. DIVIDA;10052024;09; ;2;17155730000164; ;0,00;84500,00;0,00;0,00;0,00;0,00;"
+                         "84500,00;\r\n"
+                         "30;02;1;5000,00;5000,00;\r\n");
+    const QByteArray devendo("10;221430100;00000000;300000,00;C;0,00;0,00;300000,00;C;\r\n"
+                             "10;231110000;00000000;242700,75;D;0,00;0,00;242700,75;D;\r\n");
+    EXPECT_EQ(ConciliacaoAM::Divida_No_Balancete(ddc, "20", devendo, {"221430100", "224240100"}),
+              QStringList{QStringLiteral("consolidated debt: owed 384500,00, BALANCETE 300000,00")});
+    const QByteArray escriturado = devendo + "10;224240100;00000000;0,00;C;0,00;84500,00;84500,00;C;\r\n";
+    EXPECT_EQ(ConciliacaoAM::Divida_No_Balancete(ddc, "20", escriturado, {"221430100", "224240100"}), QStringList());
 }
 
 } // namespace DemoBalanceteTest2024_

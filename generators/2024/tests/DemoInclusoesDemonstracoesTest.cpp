@@ -123,8 +123,8 @@ TEST_F(Demo2024, TheExercisesStatementsAreWrittenWithoutALogRow)
     // (1.001.050,80 + its FUNDEB deduction 128.075,20), the deduction among
     // the transfers granted with the consortium's 4.000,00.
     EXPECT_EQ(Linhas("DVP"), (QByteArrayList{"10;713895,41;0,00;0,00;1240,35;1129126,00;0,00;2500,00;1846761,76;",
-                                             "20;18400,00;0,00;105000,00;0,00;132075,20;0,00;0,00;0,00;0,00;255475,20;",
-                                             "30;1591286,56;"}));
+                                             "20;18400,00;0,00;105000,00;0,00;132075,20;0,00;84500,00;0,00;0,00;339975,20;",
+                                             "30;1506786,56;"}));
     EXPECT_EQ(Linhas("DFC").size(), 11);
     // The financial surplus by source, each in three digits beside the
     // former source: the cash of each less the INSS withheld (980,00), the
@@ -134,6 +134,15 @@ TEST_F(Demo2024, TheExercisesStatementsAreWrittenWithoutALogRow)
     // without its end.
     const QByteArrayList bp = Linhas("BP");
     ASSERT_EQ(bp.size(), 14);
+    // The liabilities the trial balance of May owes: the INSS withheld and
+    // the suppliers (current), the INSS agreement's 300.000,00 and the state
+    // tax debt recognised on 10 May, 84.500,00 (non-current, the 384.500,00
+    // DDC sends, a permanent liability); the equity the cash less the
+    // payables of earlier years and the agreement (242.700,75 negative) and
+    // the result DVP's, the recognition among its tax decreases.
+    EXPECT_EQ(bp[1], QByteArray("20;980,00;0,00;3700,00;0,00;0,00;0,00;0,00;300000,00;0,00;0,00;84500,00;0,00;0,00;0,00;"
+                                "0,00;-242700,75;0,00;0,00;0,00;0,00;0,00;1506786,56;0,00;0,00;1653265,81;"));
+    EXPECT_EQ(bp.mid(3, 2), (QByteArrayList{"40;4980,00;384500,00;389480,00;", "50;1263785,81;"}));
     // No guarantee, agreement or contract control account in the trial
     // balance of May: the contingent acts are nil.
     EXPECT_EQ(bp[5], QByteArray("60;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00;"));

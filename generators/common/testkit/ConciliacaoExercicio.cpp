@@ -697,4 +697,13 @@ QStringList Divida(qint64 devida, const QByteArray& balancete, std::initializer_
     return d;
 }
 
+QStringList Divida_No_Balancete(const QByteArray& ddc, const char* registro, const QByteArray& balancete,
+                                std::initializer_list<const char*> contas)
+{
+    qint64 devida = 0;
+    for (const ConciliacaoAM_::Campos& c : ConciliacaoAM_::Linhas(ddc, registro))
+        devida += ConciliacaoAM_::Centavos(c.value(15));
+    return Divida(devida, balancete, contas);
+}
+
 } // namespace ConciliacaoAM

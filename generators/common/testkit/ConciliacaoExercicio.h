@@ -27,7 +27,8 @@
 //   payments (OPS 11) to that person;
 // - Empenhos: every commitment the books hold for the month is in its EMP;
 // - Divida: the consolidated debt owed is the trial balance's and the
-//   balance sheet's debt accounts.
+//   balance sheet's debt accounts (Divida_No_Balancete: as the month's
+//   DDC says it is owed).
 #include "generators/common/testkit/ConciliacaoBalancete.h"
 
 #include <QByteArray>
@@ -324,5 +325,11 @@ struct TCamposDivida {
 // figure that differs.
 QStringList Divida(qint64 devida, const QByteArray& balancete, std::initializer_list<const char*> contas,
                    const QByteArray& bp = {}, const TCamposDivida& bpCampos = {"20", {}});
+
+// The consolidated debt DDC says is owed at the month's end (the current
+// balance in field 15 of its record `registro`) against the trial
+// balance's debt accounts `contas`, as Divida.
+QStringList Divida_No_Balancete(const QByteArray& ddc, const char* registro, const QByteArray& balancete,
+                                std::initializer_list<const char*> contas);
 
 } // namespace ConciliacaoAM

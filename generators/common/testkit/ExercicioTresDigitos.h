@@ -67,17 +67,12 @@ inline const std::vector<ConciliacaoAM::TPago> kPagos{{"CONGE", "31", 8, 9}, {"D
 inline const ConciliacaoAM::TCamposPagos kCamposPagos{.ops11Documento = 13, .ops11Valor = 11};
 inline constexpr int kEmp10Numero = 10;
 
-// The consolidated debt DDC says is owed at the month's end (record 30's
-// field 16) against the trial balance's closing credits of the debt's
-// liability accounts `contas` (record 10, closing amount and side in
-// fields 8 and 9): one line when they differ.
+// The consolidated debt DDC's record 30 says is owed against the trial
+// balance's debt accounts `contas`.
 inline QStringList Divida_No_Balancete(const QByteArray& ddc, const QByteArray& balancete,
                                        std::initializer_list<const char*> contas)
 {
-    qint64 devida = 0;
-    for (const ConciliacaoAM_::Campos& c : ConciliacaoAM_::Linhas(ddc, "30"))
-        devida += ConciliacaoAM_::Centavos(c.value(15));
-    return ConciliacaoAM::Divida(devida, balancete, contas);
+    return ConciliacaoAM::Divida_No_Balancete(ddc, "30", balancete, contas);
 }
 
 // January to May of exercise `ano` run as the window runs them, each month
