@@ -564,11 +564,9 @@ QStringList Receitas_Do_Orcamento(const TArquivos& mes, const TArquivos& plano, 
     using namespace ConciliacaoExercicio_;
     QStringList d;
     const QByteArray rec = Arquivo(mes, "REC", d);
-    // A deduction by its base's nature, the source its use, group and code.
-    const std::map<QString, qint64> alocacoes = ExercicioTresDigitos::Centavos_Por_Chave(QStringLiteral(
-        "SELECT IIF(CODRE STARTING WITH '9', '1;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 3 FOR 8), "
-        "'2;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 1 FOR 8)) || ';' || FONINDUSO || FONGRUPO || FONCODIGO AS K, "
-        "SUM(VALOR) AS V FROM RECDIS WHERE EXTRA = 'N' GROUP BY 1"));
+    // The source its use, group and code.
+    const std::map<QString, qint64> alocacoes =
+        ExercicioTresDigitos::Previsao_Das_Alocacoes(QLatin1String("FONINDUSO || FONGRUPO || FONCODIGO"));
     const std::map<QString, qint64> lei = Previsao_Do_Plano(Arquivo(plano, "REC", d));
     for (const QString& l : Receitas_Previstas(rec, alocacoes, campos))
         d << QStringLiteral("allocations: ") + l;
@@ -679,11 +677,10 @@ QStringList Divida(qint64 devida, const QByteArray& balancete, std::initializer_
 {
     using namespace ConciliacaoAM_;
     QStringList d;
+    // A credit balance is negative.
     qint64 escriturada = 0;
-    for (const Campos& c : Linhas(balancete, "10"))
-        for (const char* conta : contas)
-            if (c.value(1) == QLatin1String(conta))
-                escriturada += Centavos(c.value(7)) * (c.value(8) == QLatin1String("C") ? 1 : -1);
+    for (const char* conta : contas)
+        escriturada -= ConciliacaoExercicio_::Conta(balancete, QLatin1String(conta), true).fechamento;
     if (devida != escriturada)
         d << QStringLiteral("consolidated debt: owed %1, BALANCETE %2").arg(Valor(devida), Valor(escriturada));
     if (bp.isEmpty())

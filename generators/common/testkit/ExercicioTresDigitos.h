@@ -308,18 +308,31 @@ inline std::map<QString, qint64> Centavos_Por_Chave(const QString& selecao)
 }
 
 // A revenue allocation's key as Previsao_Plano's: a deduction's nature is
-// its base's.
-inline const char* const kChaveReceita =
-    "IIF(CODRE STARTING WITH '9', '1;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 3 FOR 8), "
-    "'2;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 1 FOR 8)) || ';' || "
-    "SUBSTRING(FONCODIGO FROM 2 FOR 1) || SUBSTRING(VINGRUPO FROM 2 FOR 2)";
+// its base's, the source as `fonte` composes it from the allocation.
+inline QString Chave_Receita(QLatin1String fonte)
+{
+    return QStringLiteral("IIF(CODRE STARTING WITH '9', '1;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 3 FOR 8), "
+                          "'2;' || SUBSTRING(REPLACE(CODRE, '.', '') FROM 1 FOR 8)) || ';' || ")
+           + fonte;
+}
+
+// The three-digit source: the second character of the code, the group's
+// last two.
+inline constexpr QLatin1String kFonteTresDigitos{"SUBSTRING(FONCODIGO FROM 2 FOR 1) || SUBSTRING(VINGRUPO FROM 2 FOR 2)"};
+
+// The revenue allocations the year executes (not extra-budget), keyed as
+// Previsao_Plano with the source `fonte` composes.
+inline std::map<QString, qint64> Previsao_Das_Alocacoes(QLatin1String fonte)
+{
+    return Centavos_Por_Chave(QStringLiteral("SELECT ") + Chave_Receita(fonte)
+                              + QStringLiteral(" AS K, SUM(VALOR) AS V FROM RECDIS WHERE EXTRA = 'N' GROUP BY 1"));
+}
 
 // The revenue allocations the year executes (what the month's annexes read
 // as the forecast), keyed as Previsao_Plano.
 inline std::map<QString, qint64> Previsao_Execucao()
 {
-    return Centavos_Por_Chave(QStringLiteral("SELECT ") + QLatin1String(kChaveReceita)
-                              + QStringLiteral(" AS K, SUM(VALOR) AS V FROM RECDIS WHERE EXTRA = 'N' GROUP BY 1"));
+    return Previsao_Das_Alocacoes(kFonteTresDigitos);
 }
 
 // The budget keeps one revenue allocation per nature and source: each key
@@ -331,7 +344,7 @@ inline QStringList Alocacoes_Repetidas()
         DM->Conexao
             .ExecSQLScalar(QStringLiteral("SELECT LIST(K || ': allocations ' || F, '|') FROM (SELECT K, "
                                           "LIST(CAST(FICHA AS VARCHAR(12)), ', ') AS F FROM (SELECT ")
-                           + QLatin1String(kChaveReceita)
+                           + Chave_Receita(kFonteTresDigitos)
                            + QStringLiteral(" AS K, FICHA FROM RECDIS WHERE EXTRA = 'N' ORDER BY FICHA) GROUP BY K "
                                             "HAVING COUNT(*) > 1)"))
             .toString();
