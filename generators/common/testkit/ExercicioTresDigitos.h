@@ -153,15 +153,12 @@ inline QStringList Fonte_Fora_Da_Funcao(const QString& onde, const QString& font
 inline QStringList Fontes_Nas_Funcoes(const QByteArray& emp)
 {
     std::map<QString, QString> funcao;
+    for (const ConciliacaoAM_::Campos& c : ConciliacaoAM_::Linhas(emp, "10"))
+        funcao[c[2] + QLatin1Char('/') + c[10]] = c[3];
     QStringList d;
-    for (const QByteArray& l : emp.split('\n')) {
-        const QStringList c = QString::fromLatin1(l.trimmed()).split(QLatin1Char(';'));
-        if (c.value(0) == QLatin1String("10") && c.size() > 10)
-            funcao[c[2] + QLatin1Char('/') + c[10]] = c[3];
-        else if (c.value(0) == QLatin1String("11") && c.size() > 3) {
-            const QString chave = c[1] + QLatin1Char('/') + c[2];
-            d << Fonte_Fora_Da_Funcao(QStringLiteral("EMP ") + chave, c[3], funcao[chave]);
-        }
+    for (const ConciliacaoAM_::Campos& c : ConciliacaoAM_::Linhas(emp, "11")) {
+        const QString chave = c[1] + QLatin1Char('/') + c[2];
+        d << Fonte_Fora_Da_Funcao(QStringLiteral("EMP ") + chave, c[3], funcao[chave]);
     }
     return d;
 }
@@ -188,13 +185,10 @@ inline QStringList Dotacoes_Nas_Funcoes(const ConciliacaoAM::TArquivos& pacote,
         const auto a = pacote.find(QLatin1String(t.arquivo));
         if (a == pacote.end())
             continue;
-        for (const QByteArray& l : a->second.split('\n')) {
-            const QStringList c = QString::fromLatin1(l.trimmed()).split(QLatin1Char(';'));
-            if (c.value(0) == QLatin1String(t.registro))
-                d << Fonte_Fora_Da_Funcao(QLatin1String(t.arquivo) + QLatin1Char(' ') + QLatin1String(t.registro) + QLatin1Char(' ')
-                                              + c.value(t.processo),
-                                          c.value(t.fonte), c.value(t.funcao));
-        }
+        for (const ConciliacaoAM_::Campos& c : ConciliacaoAM_::Linhas(a->second, t.registro))
+            d << Fonte_Fora_Da_Funcao(QLatin1String(t.arquivo) + QLatin1Char(' ') + QLatin1String(t.registro) + QLatin1Char(' ')
+                                          + c.value(t.processo),
+                                      c.value(t.fonte), c.value(t.funcao));
     }
     return d;
 }
@@ -204,21 +198,17 @@ inline QStringList Dotacoes_Nas_Funcoes(const ConciliacaoAM::TArquivos& pacote,
 // per order that the controller authorised.
 inline QStringList Controle_Fora_Dos_Pagamentos(const ConciliacaoAM::TArquivos& pacote)
 {
-    const auto linhas = [&](const char* nome) {
+    const auto linhas = [&](const char* nome, const char* registro) {
         const auto a = pacote.find(QLatin1String(nome));
-        return a == pacote.end() ? QByteArrayList() : a->second.split('\n');
+        return a == pacote.end() ? std::vector<ConciliacaoAM_::Campos>() : ConciliacaoAM_::Linhas(a->second, registro);
     };
     QStringList controle, d;
-    for (const QByteArray& l : linhas("ORGAO.CSV")) {
-        const QStringList c = QString::fromLatin1(l.trimmed()).split(QLatin1Char(';'));
-        if (c.value(0) == QLatin1String("11") && c.value(1) == QLatin1String("03"))
+    for (const ConciliacaoAM_::Campos& c : linhas("ORGAO.CSV", "11"))
+        if (c.value(1) == QLatin1String("03"))
             controle << c.value(4);
-    }
-    for (const QByteArray& l : linhas("OPS.CSV")) {
-        const QStringList c = QString::fromLatin1(l.trimmed()).split(QLatin1Char(';'));
-        if (c.value(0) == QLatin1String("10") && controle.contains(c.value(7)))
+    for (const ConciliacaoAM_::Campos& c : linhas("OPS.CSV", "10"))
+        if (controle.contains(c.value(7)))
             d << QStringLiteral("OPS 10 %1: authorised by the internal controller %2").arg(c.value(3), c.value(7));
-    }
     return d;
 }
 
@@ -258,19 +248,18 @@ inline ConciliacaoAM::TCamposFluxos Fluxos_Com_Orcamento(int dfc10Total, int dfc
 inline std::map<QString, qint64> Soma_Registro11(const QByteArrayList& linhas, std::initializer_list<int> campos10,
                                                  int campo11)
 {
+    const QByteArray arquivo = linhas.join('\n');
     std::map<QString, QString> chaveDoCodigo;
-    std::map<QString, qint64> soma;
-    for (const QByteArray& l : linhas) {
-        const QStringList c = QString::fromLatin1(l).split(QLatin1Char(';'));
-        if (c.value(0) == QLatin1String("10")) {
-            QStringList chave;
-            for (const int campo : campos10)
-                chave << c.value(campo);
-            chaveDoCodigo[c.value(1)] = chave.join(QLatin1Char(';'));
-        } else if (c.value(0) == QLatin1String("11"))
-            soma[chaveDoCodigo[c.value(1)] + (campo11 < 0 ? QString() : QLatin1Char(';') + c.value(campo11))] +=
-                qRound64(QString(c.value(3)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 100);
+    for (const ConciliacaoAM_::Campos& c : ConciliacaoAM_::Linhas(arquivo, "10")) {
+        QStringList chave;
+        for (const int campo : campos10)
+            chave << c.value(campo);
+        chaveDoCodigo[c.value(1)] = chave.join(QLatin1Char(';'));
     }
+    std::map<QString, qint64> soma;
+    for (const ConciliacaoAM_::Campos& c : ConciliacaoAM_::Linhas(arquivo, "11"))
+        soma[chaveDoCodigo[c.value(1)] + (campo11 < 0 ? QString() : QLatin1Char(';') + c.value(campo11))] +=
+            ConciliacaoAM_::Centavos(c.value(3));
     return soma;
 }
 
@@ -359,18 +348,14 @@ inline QStringList Alocacoes_Repetidas()
 inline QStringList Partilha_Da_Receita(const QByteArray& rec, int rec11Valor,
                                        const std::map<QString, qint64>& previsao)
 {
-    const auto centavos = [](const QString& v) {
-        return qRound64(QString(v).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 100);
-    };
     std::map<QString, QString> natureza;
-    std::map<QString, std::map<QString, qint64>> arrecadado;
-    for (const QByteArray& l : rec.split('\n')) {
-        const QStringList c = QString::fromLatin1(l.trimmed()).split(QLatin1Char(';'));
-        if (c.value(0) == QLatin1String("10") && c.value(3) == QLatin1String("2"))
+    for (const ConciliacaoAM_::Campos& c : ConciliacaoAM_::Linhas(rec, "10"))
+        if (c.value(3) == QLatin1String("2"))
             natureza[c.value(1)] = c.value(5);
-        else if (c.value(0) == QLatin1String("11") && natureza.count(c.value(1)))
-            arrecadado[natureza[c.value(1)]][c.value(2)] += centavos(c.value(rec11Valor));
-    }
+    std::map<QString, std::map<QString, qint64>> arrecadado;
+    for (const ConciliacaoAM_::Campos& c : ConciliacaoAM_::Linhas(rec, "11"))
+        if (natureza.count(c.value(1)))
+            arrecadado[natureza[c.value(1)]][c.value(2)] += ConciliacaoAM_::Centavos(c.value(rec11Valor));
     QStringList d;
     for (const auto& [nat, fontes] : arrecadado) {
         std::map<QString, qint64> orcado;
