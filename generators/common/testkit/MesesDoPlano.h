@@ -14,6 +14,7 @@
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QByteArrayList>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -61,26 +62,42 @@ void Confere(TelaGravador& g, const TPerfilAno& perfil, int tipoAM, const QStrin
     }
 }
 
-// The package of month `mes` as the window runs it, by file name; none
-// (with a failure that says why, the last message on screen) when the run
-// or its package fails.
+// The window's run of month `mes` on `dm` and its package (`antes` checks
+// the run before the package is made); none (with a failure that says why,
+// the last message on screen) when the run or its package fails.
 template <class TModulo>
-std::optional<std::map<QString, QByteArray>> Pacote_Do_Mes(TelaGravador& g, const TPerfilAno& perfil, int tipo,
-                                                           const QString& pasta, int mes, ScriptedDialogService& dialogos)
+std::optional<TPosExecucao::TResultado> Corre_Com_Pacote(TelaGravador& g, TModulo& dm, const TPerfilAno& perfil,
+                                                         int tipo, const QString& pasta, int mes,
+                                                         ScriptedDialogService& dialogos,
+                                                         const std::function<void()>& antes = {})
 {
     const auto ultima = [&] { return dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString(); };
-    TModulo dm;
     if (!EscolhasDemo::Corre_No_Mes(g, dm, perfil, tipo, pasta, mes)) {
         ADD_FAILURE() << "month " << mes << " does not run: " << ultima();
         return std::nullopt;
     }
+    if (antes)
+        antes();
     dialogos.Clear();
-    const TPosExecucao::TResultado r = TPosExecucao(dm, tipo, QStringLiteral("1")).Executar();
+    TPosExecucao::TResultado r = TPosExecucao(dm, tipo, QStringLiteral("1")).Executar();
     if (!r.pacoteCriado) {
         ADD_FAILURE() << "month " << mes << " makes no package: " << ultima();
         return std::nullopt;
     }
-    return ZipLido::Conteudo(r.pacote);
+    return r;
+}
+
+// The package of month `mes` as the window runs it, by file name; none
+// after a failure.
+template <class TModulo>
+std::optional<std::map<QString, QByteArray>> Pacote_Do_Mes(TelaGravador& g, const TPerfilAno& perfil, int tipo,
+                                                           const QString& pasta, int mes, ScriptedDialogService& dialogos)
+{
+    TModulo dm;
+    const auto r = Corre_Com_Pacote(g, dm, perfil, tipo, pasta, mes, dialogos);
+    if (!r)
+        return std::nullopt;
+    return ZipLido::Conteudo(r->pacote);
 }
 
 // Month `mes` of exercise `ano` as one set of books: its cash bulletin has
@@ -99,23 +116,15 @@ std::optional<std::map<QString, QByteArray>> Mes_De_Livros(TelaGravador& g, cons
     const TDiasBoletim b = Dias_Boletim_Do_Mes(ano, mes, QStringLiteral("1"));
     EXPECT_FALSE(b.falhou) << mes;
     EXPECT_EQ(b.falhos, QStringList()) << mes;
-    const auto ultima = [&] { return dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString(); };
     TModulo dm;
-    if (!EscolhasDemo::Corre_No_Mes(g, dm, perfil, tipo, pasta, mes)) {
-        ADD_FAILURE() << "month " << mes << " does not run: " << ultima();
+    const auto r = Corre_Com_Pacote(g, dm, perfil, tipo, pasta, mes, dialogos,
+                                    [&] { EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray()) << mes; });
+    if (!r)
         return std::nullopt;
-    }
-    EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray()) << mes;
-    dialogos.Clear();
-    const TPosExecucao::TResultado r = TPosExecucao(dm, tipo, QStringLiteral("1")).Executar();
-    if (!r.pacoteCriado) {
-        ADD_FAILURE() << "month " << mes << " makes no package: " << ultima();
-        return std::nullopt;
-    }
-    EXPECT_TRUE(r.travaGravada) << mes;
+    EXPECT_TRUE(r->travaGravada) << mes;
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(),
               QDate(ano, mes, 1).addMonths(1).addDays(-1));
-    auto conteudo = ZipLido::Conteudo(r.pacote);
+    auto conteudo = ZipLido::Conteudo(r->pacote);
     if (!conteudo) {
         ADD_FAILURE() << "month " << mes << ": the package does not open";
         return std::nullopt;
